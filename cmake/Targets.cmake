@@ -1,0 +1,51 @@
+# How a folder becomes a target. Sources are found by pattern, so adding a file edits no list.
+
+# One precompiled header of the heavy library headers serves every target.
+file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(precompiled PRIVATE fmt::fmt nlohmann_json::nlohmann_json)
+target_precompile_headers(precompiled PRIVATE
+    <algorithm> <array> <chrono> <deque> <filesystem> <functional> <map> <memory> <optional>
+    <random> <ranges> <set> <span> <string> <unordered_map> <variant> <vector>
+    <fmt/format.h> <glm/vec2.hpp> <nlohmann/json.hpp>)
+
+# Adds each folder that matches a pattern and has a CMakeLists.txt.
+function(luopo_add_folders)
+    list(TRANSFORM ARGN APPEND /CMakeLists.txt)
+    file(GLOB lists CONFIGURE_DEPENDS ${ARGN})
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()
+
+function(luopo_configure target)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC fmt::fmt nlohmann_json::nlohmann_json)
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+endfunction()
+
+# luopo_library(name [PUBLIC libraries...] [PRIVATE libraries...])
+# A static library of every source under the current folder but main.cpp.
+function(luopo_library name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    luopo_configure(${name})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# luopo_program(name SOURCES files... LINK libraries...)
+function(luopo_program name)
+    cmake_parse_arguments(arg "" "" "SOURCES;LINK" ${ARGN})
+    add_executable(${name} ${arg_SOURCES})
+    luopo_configure(${name})
+    target_link_libraries(${name} PRIVATE ${arg_LINK})
+    if(LUOPO_SANITIZE)
+        target_link_libraries(${name} PRIVATE sanitizer-options)
+    endif()
+endfunction()
+
+if(LUOPO_SANITIZE)
+    add_library(sanitizer-options OBJECT ${PROJECT_SOURCE_DIR}/tests/SanitizerOptions.cpp)
+endif()
