@@ -1,0 +1,34 @@
+// Where the engine reports what went wrong, and the boundary round each callback it dispatches.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+#include "engine/Context.h"
+#include "engine/Signal.h"
+
+namespace engine {
+
+/// A report that nobody listens to is printed on standard error.
+struct Errors : Singleton<Errors> {
+    /// A missing or damaged resource, or a failed device.
+    Signal<std::string_view> reported;
+    /// The text of an exception that escaped a callback.
+    Signal<std::string_view> escaped;
+};
+
+void reportError(std::string_view message);
+void reportEscape(const std::exception& error);
+
+/// Calls `callback`, and reports an exception instead of letting it end the frame.
+template <class Callback, class... Args>
+void callSafely(Callback&& callback, Args&&... args) {
+    try {
+        std::invoke(callback, std::forward<Args>(args)...);
+    } catch (const std::exception& error) {
+        reportEscape(error);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/Files.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+bool isFile(const Path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool writeAll(int descriptor, std::string_view content) {
+    while (!content.empty()) {
+        const auto written = ::write(descriptor, content.data(), content.size());
+        if (written < 0) return false;
+        content.remove_prefix(written);
+    }
+    return ::fsync(descriptor) == 0;
+}
+
+}  // namespace
+
+Path Files::defaultBundlePath() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+Path Files::defaultWritablePath() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data) return Path(data) / "luopo";
+    const char* home = std::getenv("HOME");
+    return Path(home ? home : ".") / ".local/share/luopo";
+}
+
+std::optional<Path> Files::resolve(std::string_view name) const {
+    for (const Path& folder : _searchPaths) {
+        if (const Path file = _bundle / folder / name; isFile(file)) return file.lexically_normal();
+    }
+    const Path file = _bundle / name;
+    return isFile(file) ? std::optional(file.lexically_normal()) : std::nullopt;
+}
+
+std::optional<std::string> Files::readResource(std::string_view name) const {
+    const auto file = resolve(name);
+    return file ? readFile(*file) : std::nullopt;
+}
+
+std::optional<std::string> readFile(const Path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error) return std::nullopt;
+
+    std::string content(size, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(content.data(), std::ssize(content))) return std::nullopt;
+    return content;
+}
+
+bool writeFile(const Path& file, std::string_view content) {
+    std::string draft = file.string() + ".XXXXXX";
+    const int descriptor = ::mkstemp(draft.data());  // Creates it owner-only.
+    if (descriptor < 0) return false;
+
+    const bool written = writeAll(descriptor, content);
+    const bool closed = ::close(descriptor) == 0;
+    if (written && closed && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+    std::remove(draft.c_str());
+    return false;
+}
+
+bool createDirectory(const Path& folder) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    return fs::is_directory(folder, ignored);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// Finds the app's resources along search paths, and reads and writes files.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Context.h"
+
+namespace engine {
+
+using Path = std::filesystem::path;
+
+class Files : public Singleton<Files> {
+public:
+    /// The folder that holds the shipped `res/`: the one above the running program's.
+    const Path& getBundlePath() const { return _bundle; }
+    void setBundlePath(Path folder) { _bundle = std::move(folder); }
+
+    /// The user's data folder unless another was set. It may not exist yet.
+    const Path& getWritablePath() const { return _writable; }
+    void setWritablePath(Path folder) { _writable = std::move(folder); }
+
+    /// Searched in order, and the bundle itself last. A relative one lies in the bundle.
+    const std::vector<Path>& getSearchPaths() const { return _searchPaths; }
+    void setSearchPaths(std::vector<Path> folders) { _searchPaths = std::move(folders); }
+    void addSearchPath(Path folder) { _searchPaths.push_back(std::move(folder)); }
+
+    /// The file that a resource name stands for. Two names of one file give the same path.
+    std::optional<Path> resolve(std::string_view name) const;
+
+    std::optional<std::string> readResource(std::string_view name) const;
+
+private:
+    static Path defaultBundlePath();
+    static Path defaultWritablePath();
+
+    Path _bundle = defaultBundlePath();
+    Path _writable = defaultWritablePath();
+    std::vector<Path> _searchPaths;
+};
+
+std::optional<std::string> readFile(const Path& file);
+
+/// Replaces the file as a whole or not at all. Only its owner may read it.
+[[nodiscard]] bool writeFile(const Path& file, std::string_view content);
+
+/// True when the folder exists afterwards.
+[[nodiscard]] bool createDirectory(const Path& folder);
+
+}  // namespace engine

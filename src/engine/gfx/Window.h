@@ -1,0 +1,75 @@
+// The window, its drawing context and its input, and how the design area is fitted into it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Context.h"
+#include "engine/Files.h"
+#include "engine/Geometry.h"
+#include "engine/Signal.h"
+
+namespace engine {
+
+class Node;
+
+enum class FitPolicy {
+    /// The design's height spans the frame, and the visible width follows the frame's shape.
+    FIXED_HEIGHT,
+    /// The whole design area shows, with borders where the shapes differ.
+    SHOW_ALL,
+};
+
+struct WindowOptions {
+    std::string title;
+    Size size{1280, 720};
+    /// Needs no display.
+    bool offscreen = true;
+};
+
+enum class Key { BACKSPACE, DELETE, LEFT, RIGHT, HOME, END, DONE };
+
+/// The app opens one with `Context::emplace<Window>(options)`; left alone it is off screen, and
+/// costs nothing until something is drawn.
+class Window : public Singleton<Window> {
+public:
+    explicit Window(WindowOptions options = {});
+    ~Window();
+
+    /// In pixels.
+    Size getFrameSize() const;
+    /// Fixes the visible size; a later change of the window's size is letterboxed.
+    void setDesignResolution(Size design, FitPolicy policy);
+    /// In points, with the origin at the bottom left.
+    Size getVisibleSize() const;
+    float getPixelsPerPoint() const;
+    /// Between window positions (from the top left, as a pointer reports them) and the world.
+    Vec2 toWorld(Vec2 position) const;
+    Vec2 toWindow(Vec2 world) const;
+
+    /// Hands the pointer to the touch dispatcher and everything else to the signals below.
+    void pumpEvents();
+    /// Draws and shows one frame; null draws an empty one.
+    void render(Node* scene);
+    /// Draws a frame and writes it as a PNG file.
+    [[nodiscard]] bool saveFrame(Node* scene, const Path& file);
+
+    /// Asks for the keyboard or input method, with its candidates near a world rectangle.
+    void startTextInput(const Rect& field);
+    void stopTextInput();
+    void setKeepScreenOn(bool on);
+
+    Signal<std::string_view> textEntered;
+    /// The input method's unfinished text; empty when it has none.
+    Signal<std::string_view> textComposed;
+    Signal<Key> keyPressed;
+    Signal<> enteredBackground;
+    Signal<> closeRequested;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine
