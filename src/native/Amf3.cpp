@@ -54,9 +54,10 @@ private:
 
     void writeU29(std::uint32_t number) {
         // The fourth byte, where there is one, carries eight bits; the others carry seven.
-        const int lastBits = number >> 21 != 0 ? 8 : 7;
+        const bool fourBytes = number >> 21 != 0;
+        const int lastBits = fourBytes ? 8 : 7;
         for (int shift = lastBits + 14; shift >= lastBits; shift -= 7) {
-            if (number >> shift != 0) writeByte(number >> shift | 0x80);
+            if (fourBytes || number >> shift != 0) writeByte(number >> shift | 0x80);
         }
         writeByte(number & ((1U << lastBits) - 1));
     }
