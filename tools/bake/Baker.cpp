@@ -19,15 +19,15 @@ struct Rule {
 /// A file that no rule matches is copied.
 constexpr std::array<Rule, 0> RULES{};
 
-/// Editors leave hidden files and backups behind.
-bool isScratch(std::string_view name) {
-    return name.starts_with('.') || name.ends_with('~');
+/// Leaves out the build's own file, and the hidden files and backups of editors.
+bool isSource(std::string_view name) {
+    return name != "CMakeLists.txt" && !name.starts_with('.') && !name.ends_with('~');
 }
 
 Sources readSources(const Path& folder) {
     Sources sources;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file() || isScratch(entry.path().filename().native())) continue;
+        if (!entry.is_regular_file() || !isSource(entry.path().filename().native())) continue;
         sources[entry.path().lexically_relative(folder)] = readFile(entry);
     }
     return sources;
@@ -133,7 +133,8 @@ private:
         alias.allowOnly({"path", "of"});
         const auto frame = sheet.frames.find(alias.require("of"));
         if (frame == sheet.frames.end()) {
-            throw Error(alias.place, "no frame '{}' comes before it in the sheet", alias.require("of"));
+            throw Error(alias.place, "no frame '{}' comes before it in the sheet",
+                        alias.require("of"));
         }
         return frame->second;
     }
@@ -154,7 +155,8 @@ private:
             if (isPicture(of) != ofPictures) continue;
             const auto original = _jobs.find(of);
             if (original == _jobs.end()) throw Error(alias.place, "unknown file '{}'", of);
-            add({alias.require("path"), alias.place, original->second.recipe, original->second.make});
+            add({alias.require("path"), alias.place, original->second.recipe,
+                 original->second.make});
             if (ofPictures) _pictures.emplace(alias.require("path"), _pictures[of]);
         }
     }
@@ -164,7 +166,8 @@ private:
             if (isPicture(path)) _pictures.try_emplace(path);
         }
         std::vector<Job> jobs(_layouts.size());
-        inParallel(jobs.size(), [&](std::size_t i) { jobs[i] = layoutJob(_layouts[i], _pictures); });
+        inParallel(jobs.size(),
+                   [&](std::size_t i) { jobs[i] = layoutJob(_layouts[i], _pictures); });
         for (auto& job : jobs) add(std::move(job));
     }
 

@@ -21,9 +21,11 @@ Canvas::Canvas(const Picture& picture) : Canvas(picture.width, picture.height) {
     const auto text = toXml(withEmojiDrawn(picture.svg));
     const RsvgRectangle viewport{0, 0, static_cast<double>(width()), static_cast<double>(height())};
     g_autoptr(GError) error = nullptr;
-    g_autoptr(RsvgHandle) svg =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
-    if (!svg || !rsvg_handle_render_document(svg, _pen.get(), &viewport, &error)) {
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(),
+                                  &error),
+        g_object_unref);
+    if (!svg || !rsvg_handle_render_document(svg.get(), _pen.get(), &viewport, &error)) {
         throw Error(picture.svg.place, "{}", error->message);
     }
 }

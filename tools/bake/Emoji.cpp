@@ -7,8 +7,8 @@
 #include <SDL_ttf.h>
 #include <glib.h>
 
-#include "tools/bake/Fonts.h"
 #include "tools/bake/Expression.h"
+#include "tools/bake/Fonts.h"
 
 namespace bake {
 namespace {
@@ -118,10 +118,10 @@ private:
         if (!steps.empty()) {
             const auto id = fmt::format("emoji-filter-{}", _filterCount++);
             image.set("filter", fmt::format("url(#{})", id));
-            group.children.push_back(parseXml(
-                emoji.place, fmt::format(R"(<filter id="{}" x="-25%" y="-25%" width="150%"
+            group.children.push_back(
+                parseXml(emoji.place, fmt::format(R"(<filter id="{}" x="-25%" y="-25%" width="150%"
                     height="150%" color-interpolation-filters="sRGB">{}</filter>)",
-                                         id, steps)));
+                                                  id, steps)));
         }
         group.children.push_back(std::move(image));
         return group;

@@ -175,7 +175,8 @@ private:
 
     void call(const Definition& callee, Element arguments, const Element& source,
               const Setting& setting, Elements& out) const {
-        if (setting.depth > MAX_DEPTH) throw Error(source.place, "templates call each other forever");
+        if (setting.depth > MAX_DEPTH)
+            throw Error(source.place, "templates call each other forever");
         if (!callee.element.find("style")) applyStyles(arguments, setting);
         const auto scope = bind(callee, arguments);
         const auto first = out.size();
@@ -211,8 +212,10 @@ private:
     }
 
     void inherit(Element& element, const Definition& definition, int depth) const {
-        if (depth > MAX_DEPTH) throw Error(definition.element.place, "styles use each other forever");
-        const Setting setting{.scope = &definition.folder->scope, .folder = definition.folder, .depth = depth + 1};
+        if (depth > MAX_DEPTH)
+            throw Error(definition.element.place, "styles use each other forever");
+        const Setting setting{
+            .scope = &definition.folder->scope, .folder = definition.folder, .depth = depth + 1};
         auto style = setting.evaluate(definition.element);
         style.take("id");
         applyStyles(style, setting);

@@ -80,7 +80,8 @@ void borrowDefs(const Element& user, const Folder& folder, Names& ids, Element& 
 
 int sideOf(const Element& picture, std::string_view name) {
     const double side = std::ceil(picture.number(name));
-    if (side < 1 || side > MAX_SIDE) throw Error(picture.place, "{} must be 1 to {}", name, MAX_SIDE);
+    if (side < 1 || side > MAX_SIDE)
+        throw Error(picture.place, "{} must be 1 to {}", name, MAX_SIDE);
     return static_cast<int>(side);
 }
 
@@ -99,14 +100,15 @@ Picture::Picture(Element source, const Folder& folder)
     source.children.push_back(std::move(defs));
     for (const auto& child : source.children) checkSvg(child);
 
-    svg = {.tag = "svg",
-           .attributes = {{"xmlns", "http://www.w3.org/2000/svg"},
-                          {"width", fmt::to_string(width)},
-                          {"height", fmt::to_string(height)},
-                          {"viewBox", source.get("viewBox", fmt::format("0 0 {} {}", width, height))},
-                          {"font-family", TEXT_FAMILY}},
-           .children = std::move(source.children),
-           .place = source.place};
+    svg = {
+        .tag = "svg",
+        .attributes = {{"xmlns", "http://www.w3.org/2000/svg"},
+                       {"width", fmt::to_string(width)},
+                       {"height", fmt::to_string(height)},
+                       {"viewBox", source.get("viewBox", fmt::format("0 0 {} {}", width, height))},
+                       {"font-family", TEXT_FAMILY}},
+        .children = std::move(source.children),
+        .place = source.place};
     recipe = toXml(svg);
 }
 
