@@ -1,6 +1,7 @@
 #include "tools/bake/Expander.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace bake {
 namespace {
@@ -211,8 +212,8 @@ private:
         const bool isCss = names && names->find(':') != std::string::npos;
         if (!names || isCss) return;
         const auto styles = words(element.take("style"));
-        for (auto name = styles.rbegin(); name != styles.rend(); ++name) {
-            inherit(element, require(&Folder::styles, *name, element, setting), setting.depth);
+        for (const auto& name : std::views::reverse(styles)) {
+            inherit(element, require(&Folder::styles, name, element, setting), setting.depth);
         }
     }
 
