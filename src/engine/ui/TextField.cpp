@@ -37,12 +37,14 @@ std::size_t countCharacters(std::string_view text) {
 }
 
 std::size_t nextCharacter(std::string_view text, std::size_t at) {
-    while (at < text.size() && ++at < text.size() && !startsCharacter(text[at])) {}
+    while (at < text.size() && ++at < text.size() && !startsCharacter(text[at])) {
+    }
     return at;
 }
 
 std::size_t previousCharacter(std::string_view text, std::size_t at) {
-    while (at > 0 && !startsCharacter(text[--at])) {}
+    while (at > 0 && !startsCharacter(text[--at])) {
+    }
     return at;
 }
 
@@ -208,7 +210,7 @@ std::string TextField::getShownText() const {
 }
 
 float TextField::widthOf(std::string_view text) const {
-    return Label(show(text), _label->getStyle()).getContentSize().width;
+    return layOutText(show(text), _label->getStyle().fontSize).size.width;
 }
 
 void TextField::refresh() {
