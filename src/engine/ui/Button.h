@@ -23,7 +23,8 @@ public:
         std::string disabled{};
     };
 
-    explicit Button(const Looks& looks = {});
+    Button() : Button(Looks{}) {}
+    explicit Button(const Looks& looks);
 
     void setLooks(const Looks& looks);
     /// In place of the pictures' own.
