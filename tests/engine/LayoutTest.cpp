@@ -91,6 +91,18 @@ TEST_F(LayoutTest, AutoplayWaitsForTheSceneAndOutlivesATarget) {
     EXPECT_EQ(layout->child("dot").getPosition().x, 50);
 }
 
+TEST_F(LayoutTest, EveryShippedLayoutLoadsWithoutAnError) {
+    const Path bundle = Files::getInstance().getBundlePath();
+    int count = 0;
+    for (const Path file : std::filesystem::recursive_directory_iterator(bundle / "res")) {
+        if (file.extension() != ".csb") continue;
+        Layout::load(file.lexically_relative(bundle).native());
+        EXPECT_THAT(takeErrors(), IsEmpty()) << file;
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
+
 class TimelineTest : public LayoutTest {
 protected:
     TimelineTest() {
