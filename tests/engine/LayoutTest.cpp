@@ -94,7 +94,7 @@ TEST_F(LayoutTest, AutoplayWaitsForTheSceneAndOutlivesATarget) {
 TEST_F(LayoutTest, EveryShippedLayoutLoadsWithoutAnError) {
     const Path bundle = Files::getInstance().getBundlePath();
     int count = 0;
-    for (const Path file : std::filesystem::recursive_directory_iterator(bundle / "res")) {
+    for (const Path& file : std::filesystem::recursive_directory_iterator(bundle / "res")) {
         if (file.extension() != ".csb") continue;
         Layout::load(file.lexically_relative(bundle).native());
         EXPECT_THAT(takeErrors(), IsEmpty()) << file;
