@@ -1,11 +1,21 @@
 #include "engine/gfx/TextureCache.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include "engine/Director.h"
 #include "engine/Errors.h"
 
 namespace engine {
+namespace {
+
+std::optional<Image> loadOnWorker(const Path& file) {
+    auto image = Image::load(file);
+    SDL_TLSCleanup();  // SDL frees a thread's error text by itself only on threads of its own.
+    return image;
+}
+
+}  // namespace
 
 TexturePtr TextureCache::addImage(std::string_view name) {
     const auto file = Files::getInstance().resolve(name);
@@ -19,7 +29,7 @@ void TextureCache::addImageAsync(std::string_view name, Callback callback) {
     const auto file = Files::getInstance().resolve(name);
     Request request{std::string(name), file, find(file), {}, std::move(callback)};
     if (file && !request.texture) {
-        request.decoded = std::async(std::launch::async, &Image::load, *file);
+        request.decoded = std::async(std::launch::async, loadOnWorker, *file);
     }
     _requests.push_back(std::move(request));
 }
