@@ -22,9 +22,6 @@ public:
     /// Interleaved, in the rate and channels above.
     using Samples = std::vector<std::int16_t>;
 
-    Audio();
-    ~Audio();
-
     /// False on a machine without sound, which is no error.
     bool openDevice();
     bool hasDevice() const { return _mixer != nullptr; }
@@ -42,7 +39,7 @@ public:
     int getEffectCount() const { return _effectCount; }
 
 private:
-    class Mixer;
+    struct Mixer;
 
     std::shared_ptr<Mixer> _mixer;
     std::string _currentMusic;

@@ -18,7 +18,7 @@ struct HttpRequest {
     HttpMethod method = HttpMethod::GET;
     /// http or https. Its path is sent as it stands.
     std::string url;
-    /// Sent as a form.
+    /// Sent with POST, as a form.
     std::string body;
     /// For the whole request, on the engine's clock.
     Seconds timeout = 60s;
@@ -56,7 +56,7 @@ public:
     void shutdown();
 
 private:
-    class Impl;
+    struct Impl;
     std::unique_ptr<Impl> _impl;
 };
 

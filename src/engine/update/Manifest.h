@@ -10,6 +10,9 @@
 namespace engine {
 
 struct Manifest {
+    /// A download is held in memory until it has been checked.
+    static constexpr std::size_t MAX_ASSET_SIZE = 256 << 20;
+
     struct Asset {
         /// In lowercase.
         std::string md5;

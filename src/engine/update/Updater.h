@@ -61,6 +61,7 @@ public:
 private:
     class Impl;
     std::shared_ptr<Impl> _impl;
+    Subscription _poller;
 };
 
 }  // namespace engine
