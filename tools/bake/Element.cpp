@@ -122,7 +122,7 @@ Element parseXml(std::string_view file, std::string_view content) {
 
 std::string toXml(const Element& root) {
     pugi::xml_document document;
-    append(document, root);
+    append(document.root(), root);
     std::ostringstream text;
     document.save(text, "  ", pugi::format_indent | pugi::format_no_declaration);
     return std::move(text).str();

@@ -71,12 +71,12 @@ std::string outlineSteps(const Element& emoji, std::string_view art) {
     if (!parseColor(*color)) throw Error(emoji.place, "'{}' is not a colour", *color);
     return fmt::format(R"(<feGaussianBlur in="SourceAlpha" stdDeviation="{}"/>
         <feComponentTransfer result="grown">
-            <feFuncA type="linear" slope="10" intercept="-0.3"/>
+            <feFuncA type="linear" slope="16" intercept="-0.6"/>
         </feComponentTransfer>
         <feFlood flood-color="{}"/>
         <feComposite in2="grown" operator="in" result="outline"/>
         <feComposite in="{}" in2="outline"/>)",
-                       emoji.number("outlineWidth", 3) * 0.7, *color, art);
+                       emoji.number("outlineWidth", 3) * 0.8, *color, art);
 }
 
 class Painter {

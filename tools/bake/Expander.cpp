@@ -1,6 +1,7 @@
 #include "tools/bake/Expander.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace bake {
 namespace {
@@ -49,13 +50,18 @@ void dropEmptyAttributes(Element& element) {
     std::erase_if(element.attributes, [](const auto& each) { return each.value.empty(); });
 }
 
+/// A colour in the first column is no comment.
+bool isBlankOrComment(std::string_view line) {
+    return line.empty() || line == "#" || line.starts_with("# ");
+}
+
 /// The first row names the columns. Short rows are filled up with empty cells.
 std::vector<Row> parseTable(std::string_view text, char separator, std::string_view place) {
     std::vector<Row> rows;
     while (!text.empty()) {
         const auto line = text.substr(0, text.find('\n'));
         text.remove_prefix(std::min(text.size(), line.size() + 1));
-        if (trim(line).empty() || trim(line).starts_with("# ")) continue;
+        if (isBlankOrComment(trim(line))) continue;
         auto& row = rows.emplace_back(split(line, separator));
         if (row.size() > rows.front().size()) {
             throw Error(place, "the row '{}' has too many cells", trim(line));
@@ -206,8 +212,8 @@ private:
         const bool isCss = names && names->find(':') != std::string::npos;
         if (!names || isCss) return;
         const auto styles = words(element.take("style"));
-        for (auto name = styles.rbegin(); name != styles.rend(); ++name) {
-            inherit(element, require(&Folder::styles, *name, element, setting), setting.depth);
+        for (const auto& name : std::views::reverse(styles)) {
+            inherit(element, require(&Folder::styles, name, element, setting), setting.depth);
         }
     }
 
