@@ -96,9 +96,10 @@ void describe(const Node& node, int depth, std::string& out) {
     const bool listed = !node.getName().empty() || text;
     if (listed) {
         const Rect box = node.getWorldTransform().apply(node.getContentRect());
-        out += fmt::format("{:{}}{} ({:.0f},{:.0f} {:.0f}x{:.0f}){}{}\n", "", 2 * depth,
-                           node.getName(), box.x, box.y, box.width, box.height,
-                           text ? fmt::format(" \"{}\"", *text) : "", isShown(node) ? "" : " hidden");
+        out +=
+            fmt::format("{:{}}{} ({:.0f},{:.0f} {:.0f}x{:.0f}){}{}\n", "", 2 * depth,
+                        node.getName(), box.x, box.y, box.width, box.height,
+                        text ? fmt::format(" \"{}\"", *text) : "", isShown(node) ? "" : " hidden");
     }
     if (!isShown(node)) return;
     for (const NodePtr& child : node.getChildren()) describe(*child, depth + listed, out);
@@ -163,7 +164,7 @@ nxq::Value stateOf(const Node& node) {
     if (const auto* bar = as<LoadingBar>(node)) state["percent"] = std::lround(bar->getPercent());
     if (const auto* slider = as<Slider>(node)) state["percent"] = slider->getPercent();
     if (const auto* box = as<CheckBox>(node)) state["selected"] = box->isSelected();
-    if (const auto* list = as<ListView>(node)) state["items"] = list->getItems().size();
+    if (const auto* list = as<ListView>(node)) state["items"] = list->getItemCount();
     if (const auto* table = as<TableView>(node)) state["items"] = table->getRowCount();
     if (const auto* sprite = as<Sprite>(node)) {
         state["shader"] = sprite->getShader() ? sprite->getShader()->getName() : "";
