@@ -10,7 +10,7 @@ extern "C" const char* __lsan_default_options() {
 }
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus\n";
+    return "leak:libdbus\nleak:libfontconfig\n";
 }
 // NOLINTEND(bugprone-reserved-identifier)
 
