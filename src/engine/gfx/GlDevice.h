@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/gfx/Device.h"
+#include "engine/gfx/GraphicsDevice.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/gfx/Texture.h"
@@ -23,7 +23,7 @@ struct Viewport {
 };
 
 /// It deletes nothing at its end: its objects go with the context.
-class GlDevice final : public Device {
+class GlDevice final : public GraphicsDevice {
 public:
     GlDevice();
 
