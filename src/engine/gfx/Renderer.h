@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
-#include "engine/gfx/Device.h"
+#include "engine/gfx/RenderDevice.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -41,7 +41,7 @@ struct RenderStats {
 
 class Renderer {
 public:
-    explicit Renderer(Device& device) : _device(device) {}
+    explicit Renderer(RenderDevice& device) : _device(device) {}
 
     /// Draws one frame of a tree.
     RenderStats render(Node& root, Size visibleSize, float pixelsPerPoint);
@@ -70,8 +70,9 @@ private:
     int slotFor(const Texture* texture) const;
     void stamp(const Mask& mask, StencilMode mode);
     void flush();
+    void resetBatch();
 
-    Device& _device;
+    RenderDevice& _device;
     Batch _batch;
     std::vector<Rect> _clips;
     std::vector<Mask> _masks;
