@@ -7,9 +7,8 @@ namespace {
 
 Score scoreOf(std::string_view attributes, std::string_view notes) {
     return Score(parseXml(
-        "a.xml",
-        fmt::format("<sound tempo='120' {}>\n<voice instrument='strings'>{}</voice></sound>",
-                    attributes, notes)));
+        "a.xml", fmt::format("<sound tempo='120' {}>\n<voice instrument='flute'>{}</voice></sound>",
+                             attributes, notes)));
 }
 
 TEST(SoundTest, ALoopIsInTuneAndRingsOverItsSeam) {
