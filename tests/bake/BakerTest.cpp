@@ -93,6 +93,15 @@ TEST_F(BakerTest, AFolderKeepsItsNamesFromItsNeighboursAndFromTheTheme) {
     EXPECT_EQ(nodesOf("a.csb"), "<node name='theme' /><node name='a' />");
 }
 
+TEST_F(BakerTest, ALayoutGetsAPictogramByNamingIt) {
+    declare("a.xml", R"(<each in="a b" as="name"><layout path="{name}.csb">
+                          <node><sprite image="emoji/40/🍎.png"/></node>
+                        </layout></each>)");
+    bake();
+    EXPECT_EQ(pixel("emoji/40/🍎.png", 20, 20) >> 24, 0xFF);
+    EXPECT_EQ(pixel("emoji/40/🍎.png", 0, 0), 0);
+}
+
 TEST_F(BakerTest, TablesAndLoopsMakeFamilies) {
     write("data/moves.tsv", "# Moves.\nid\tnote\thits\r\n4\t\t2\r\n9\tslow\r\n");
     declare("a.xml", R"(

@@ -147,7 +147,25 @@ private:
         }
     }
 
+    /// A layout gets the picture "emoji/SIZE/CHAR.png" by naming it.
+    void addPictograms(const Element& node) {
+        for (const auto& child : node.children) addPictograms(child);
+        const auto path = node.get("image", "");
+        const auto parts = split(path, '/');
+        if (parts.size() != 3 || parts[0] != "emoji" || _pictures.contains(path)) return;
+        const auto& size = parts[1];
+        const Element emoji{.tag = "emoji",
+                            .attributes = {{"char", Path(path).stem()}, {"size", size}},
+                            .place = node.place};
+        declare({.tag = "picture",
+                 .attributes = {{"path", path}, {"width", size}, {"height", size}},
+                 .children = {emoji},
+                 .place = node.place},
+                Folder{});
+    }
+
     void addLayouts() {
+        for (const auto& layout : _layouts) addPictograms(layout);
         for (const auto& [path, job] : _jobs) {
             if (isPicture(path)) _pictures.try_emplace(path);
         }
