@@ -44,9 +44,9 @@ struct Batch {
     StencilMode stencil = StencilMode::TEST;
 };
 
-class RenderDevice {
+class GraphicsDevice {
 public:
-    virtual ~RenderDevice() = default;
+    virtual ~GraphicsDevice() = default;
     virtual void draw(const Batch& batch) = 0;
 };
 
