@@ -38,7 +38,7 @@ protected:
 
 TEST_F(MediaTest, AVideoShowsAndCompletesOnceByTheClock) {
     VideoPlayer& player = play(OPENING);
-    player.setFullScreenEnabled(true);
+    player.setFullScreen(true);
     wait(2s);
     player.play();
 

@@ -71,7 +71,7 @@ protected:
         const auto listening = updater->events.connect([&](const UpdateEvent& event) {
             events.push_back(event);
             if (event.code == NEW_VERSION_FOUND) return updater->update();
-            const bool goesOn = event.code == UPDATE_PROGRESSION || event.code == ASSET_UPDATED;
+            const bool goesOn = event.code == PROGRESS || event.code == ASSET_UPDATED;
             if (!goesOn || event.code == cutOffAt) updater.reset();
         });
         updater->checkUpdate();
@@ -108,7 +108,7 @@ TEST_F(UpdaterTest, FollowsVersionsDownloadingOnlyWhatChanged) {
     EXPECT_EQ(run(), UPDATE_FINISHED);
     EXPECT_EQ(events.front().message, "11");
     EXPECT_EQ(installed(), first);
-    std::erase_if(events, [](const auto& event) { return event.code != UPDATE_PROGRESSION; });
+    std::erase_if(events, [](const auto& event) { return event.code != PROGRESS; });
     EXPECT_TRUE(std::ranges::is_sorted(events, {}, &UpdateEvent::percent));
     EXPECT_EQ(events.back().percent, 100);
     EXPECT_EQ(run(), ALREADY_UP_TO_DATE);
@@ -139,7 +139,7 @@ TEST_F(UpdaterTest, RefusesMalformedManifestsAndPathsThatEscape) {
     }
     for (const auto& manifest : manifests) {
         serve(manifest);
-        EXPECT_EQ(run(), ERROR_PARSE_MANIFEST) << manifest;
+        EXPECT_EQ(run(), MANIFEST_PARSE_ERROR) << manifest;
     }
 }
 
@@ -154,16 +154,16 @@ TEST_F(UpdaterTest, AFailureHalfWayLeavesTheOldFiles) {
 
     const Contents next{{"res/a", "new"}, {"res/b", "new"}};
     serve(manifestOf("1.2.5", next), {{"res/a", "new"}, {"res/b", "forged"}});
-    expectFailure(ERROR_MD5);
+    expectFailure(MD5_ERROR);
     serve(manifestOf("1.2.5", next), {{"res/a", "new"}});
-    expectFailure(ERROR_UPDATING);
+    expectFailure(ASSET_DOWNLOAD_FAILED);
 
     std::string flipped = zipOf({{"res/b", "content"}});
     flipped[flipped.find("content")] = 'k';
     for (const std::string& zip : {std::string("no archive"), flipped, zipOf({{"../../x", "x"}}),
                                    zipOf({{writable() / "x", "x"}})}) {
         publish("1.2.5", {{"res/a", "new"}, {"res/b.zip", zip}});
-        expectFailure(ERROR_DECOMPRESS);
+        expectFailure(DECOMPRESSION_ERROR);
     }
 
     publish("1.2.5", next);
@@ -187,12 +187,12 @@ TEST_F(UpdaterTest, FinishesAnInstallationThatWasInterrupted) {
 }
 
 TEST_F(UpdaterTest, ReportsWhatItCannotReachReadOrWrite) {
-    EXPECT_EQ(run(), ERROR_DOWNLOAD_MANIFEST);
+    EXPECT_EQ(run(), MANIFEST_DOWNLOAD_FAILED);
     publish("1.2.4", {{"res/a", "x"}});
     ASSERT_TRUE(writeFile(storage, "a file in the folder's place"));
     EXPECT_EQ(run(), UPDATE_FAILED);
     ship("");
-    EXPECT_EQ(run(), ERROR_NO_LOCAL_MANIFEST);
+    EXPECT_EQ(run(), NO_LOCAL_MANIFEST);
 }
 
 }  // namespace
