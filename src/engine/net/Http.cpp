@@ -40,7 +40,10 @@ public:
         }
     }
 
-    void lendTo(CURL* easy) const { curl_easy_setopt(easy, CURLOPT_SHARE, _share.get()); }
+    void lendTo(CURL* easy) const {
+        curl_easy_setopt(easy, CURLOPT_SHARE, _share.get());
+        curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");  // Turns cookies on, and reads no file.
+    }
 
     void save() {
         curl_slist* list = nullptr;
@@ -121,7 +124,8 @@ private:
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         // What began with a checked certificate is not redirected to plain text.
-        set(CURLOPT_REDIR_PROTOCOLS_STR, _request.url.starts_with("https") ? "https" : "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR,
+            _request.url.starts_with("https") ? "https" : "http,https");
         set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
