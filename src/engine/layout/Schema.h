@@ -32,8 +32,9 @@ struct Attribute {
 };
 
 /// The elements that become nodes. The only others are `key` and `event`.
-inline constexpr std::string_view NODES = "layout node layer sprite image nineslice text charmap "
-                                          "button bar checkbox slider field scroll list clip";
+inline constexpr std::string_view NODES =
+    "layout node layer sprite image nineslice text charmap "
+    "button bar checkbox slider field scroll list clip";
 
 inline constexpr Attribute ATTRIBUTES[] = {
     {NODES, "name", Kind::TEXT},
