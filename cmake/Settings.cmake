@@ -20,3 +20,7 @@ if(LUOPO_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
 endif()
+
+if(LUOPO_FUZZ)
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link)
+endif()

@@ -28,7 +28,7 @@ public:
     void pushScene(ScenePtr scene);
     /// The bottom scene is never popped.
     void popScene();
-    /// Also cancels a push that has not taken effect yet.
+    /// Also undoes a push that has not taken effect yet.
     void popToRootScene();
 
     /// Null before the first scene. Inside enter and exit notices it is already the new one.
@@ -39,6 +39,7 @@ public:
     /// Calls back once the scene changes asked for so far have taken effect.
     void afterSceneChange(std::function<void()> callback);
 
+    /// The poller is called for as long as the handle is kept.
     Subscription addPoller(Poller poller);
     /// Keeps an object alive to the end of the frame.
     void releaseLater(std::shared_ptr<void> object) { _released.push_back(std::move(object)); }

@@ -9,10 +9,12 @@
 #include "engine/Files.h"
 #include "engine/Geometry.h"
 #include "engine/Signal.h"
+#include "engine/gfx/Image.h"
 
 namespace engine {
 
 class Node;
+struct RenderStats;
 
 enum class FitPolicy {
     /// The design's height spans the frame, and the visible width follows the frame's shape.
@@ -52,8 +54,12 @@ public:
     void pumpEvents();
     /// Draws and shows one frame; null draws an empty one.
     void render(Node* scene);
+    /// Draws a frame and reads back the visible area.
+    Image capture(Node* scene);
     /// Draws a frame and writes it as a PNG file.
     [[nodiscard]] bool saveFrame(Node* scene, const Path& file);
+    /// Of the frame drawn last.
+    const RenderStats& getStats() const;
 
     /// Asks for the keyboard or input method, with its candidates near a world rectangle.
     void startTextInput(const Rect& field);

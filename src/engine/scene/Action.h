@@ -50,6 +50,7 @@ Action delay(Seconds duration);
 Action call(std::function<void()> callback);
 Action removeSelf();
 
+/// Steps that fall due in one frame all run, so a `call` may follow `removeSelf`.
 Action sequence(std::vector<Action> steps);
 Action parallel(std::vector<Action> parts);
 Action repeat(const Action& body, int times);

@@ -147,7 +147,7 @@ public:
 
     // Behaviour
 
-    /// Starts with the next frame in which the node is running.
+    /// Advances only while the node is running.
     void runAction(const Action& action);
     void stopAllActions();
     bool hasActions() const { return !_actions.empty(); }

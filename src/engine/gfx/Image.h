@@ -1,0 +1,36 @@
+// Pixels in main memory. Nothing here touches the context, so any thread may use it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/Files.h"
+#include "engine/Geometry.h"
+
+namespace engine {
+
+/// Rows of RGBA bytes from the top down, with the colours already multiplied by alpha.
+struct Image {
+    static constexpr int CHANNELS = 4;
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    /// Fully transparent.
+    static Image blank(int width, int height);
+    /// From tightly packed rows with straight alpha.
+    static Image fromRgba(int width, int height, std::span<const std::uint8_t> rgba);
+    /// From the bytes of a PNG or JPEG file; none when they are damaged.
+    static std::optional<Image> decode(std::string_view bytes);
+    static std::optional<Image> load(const Path& file);
+
+    /// Counted from the top left.
+    Color at(int x, int y) const;
+    [[nodiscard]] bool savePng(const Path& file) const;
+};
+
+}  // namespace engine

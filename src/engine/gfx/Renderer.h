@@ -1,0 +1,82 @@
+// Gathers the quads that nodes draw into as few draw calls as it can, and clips them.
+#pragma once
+
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/gfx/Device.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+enum class BlendMode { NORMAL, ADDITIVE };
+
+/// A rectangle of a node, and the pixels of a texture that fill it.
+struct Quad {
+    Rect rect;
+    /// From the texture's top left corner. A negative width or height flips.
+    Rect source;
+    /// The same for the paint's mask.
+    Rect maskSource;
+};
+
+/// How a quad is filled. What it points to must live to the end of the frame.
+struct Paint {
+    /// Null for plain colour.
+    Texture* texture = nullptr;
+    Color color;
+    BlendMode blend = BlendMode::NORMAL;
+    const ShaderProgram* shader = nullptr;
+    /// The quad shows only where the mask's alpha is above the threshold.
+    Texture* mask = nullptr;
+    float maskThreshold = 0;
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    int quads = 0;
+    /// Quads left out because they lay outside the clip.
+    int culled = 0;
+};
+
+class Renderer {
+public:
+    explicit Renderer(Device& device) : _device(device) {}
+
+    /// Draws one frame of a tree.
+    RenderStats render(Node& root, Size visibleSize, float pixelsPerPoint);
+    float getPixelsPerPoint() const { return _pixelsPerPoint; }
+
+    void draw(const Quad& quad, const Paint& paint, const DrawState& state);
+
+    /// Narrows the clip to a world rectangle until the matching `popClip`.
+    void pushClip(const Rect& world);
+    void popClip() { _clips.pop_back(); }
+    /// Whether anything of a world rectangle lies within the clip.
+    bool isInClip(const Rect& world) const { return !_clips.back().intersection(world).empty(); }
+
+    /// Narrows the clip to where the paint's mask lets a quad show, until the matching `popMask`.
+    void pushMask(const Quad& quad, const Paint& paint, const Transform& toWorld);
+    void popMask();
+
+private:
+    struct Mask {
+        Quad quad;
+        Paint paint;
+        Transform toWorld;
+    };
+
+    bool fitsBatch(const Paint& paint, const Rect& bounds) const;
+    int slotFor(const Texture* texture) const;
+    void stamp(const Mask& mask, StencilMode mode);
+    void flush();
+
+    Device& _device;
+    Batch _batch;
+    std::vector<Rect> _clips;
+    std::vector<Mask> _masks;
+    RenderStats _stats;
+    float _pixelsPerPoint = 1;
+};
+
+}  // namespace engine

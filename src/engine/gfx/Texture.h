@@ -1,0 +1,70 @@
+// A picture to draw from, and a part of one. Pixels reach the graphics device at the first draw.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/gfx/Image.h"
+
+namespace engine {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+class Texture {
+public:
+    explicit Texture(Image image);
+
+    /// From the bytes of a picture file, bypassing the cache; null when they are damaged.
+    static TexturePtr decode(std::string_view bytes);
+
+    /// A pixel is a point.
+    Size getSize() const { return _size; }
+
+    /// Replaces the whole picture, as a video does for each frame.
+    void setImage(Image image);
+    /// Replaces a part, whose top left corner is given.
+    void paste(Image image, int x, int y);
+
+private:
+    friend class GlDevice;
+
+    struct Patch {
+        Image image;
+        int x = 0;
+        int y = 0;
+    };
+
+    Size _size;
+    /// What the device has not seen yet.
+    std::optional<Image> _image;
+    std::vector<Patch> _patches;
+    std::shared_ptr<const unsigned> _deviceName;
+};
+
+/// The borders of a picture that keep their size when it is stretched.
+struct Insets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    bool operator==(const Insets&) const = default;
+};
+
+/// A picture within a texture. Without a texture it is the empty picture.
+struct SpriteFrame {
+    TexturePtr texture;
+    /// In pixels from the texture's top left corner.
+    Rect rect;
+    Insets insets;
+
+    /// The whole of a texture, which may be null.
+    static SpriteFrame of(TexturePtr texture);
+
+    explicit operator bool() const { return texture != nullptr; }
+    bool operator==(const SpriteFrame&) const = default;
+};
+
+}  // namespace engine

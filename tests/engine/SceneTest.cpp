@@ -1,0 +1,157 @@
+#include "engine/Scheduler.h"
+#include "engine/input/TouchDispatcher.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+using namespace engine::action;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class SceneTest : public EngineTest {
+protected:
+    /// A node that claims every touch and logs what it hears under its name.
+    Node& listening(Node& parent, const std::string& name, int zOrder, bool swallows = false) {
+        Node& node = parent.addChild(create<Node>(), zOrder);
+        node.addTouchListener(logging(name, swallows));
+        return node;
+    }
+
+    TouchListener logging(const std::string& name, bool swallows = false) {
+        return {.onBegan = [=, this](const Touch&) { return log.push_back(name), true; },
+                .onEnded = [=, this](const Touch&) { log.push_back(name + " end"); },
+                .onCancelled = [=, this](const Touch&) { log.push_back(name + " cancel"); },
+                .swallows = swallows};
+    }
+
+    Action note(const std::string& text) {
+        return call([=, this] { log.push_back(text); });
+    }
+
+    std::vector<std::string> log;
+    Director& director = Director::getInstance();
+    TouchDispatcher& touches = TouchDispatcher::getInstance();
+};
+
+TEST_F(SceneTest, TouchesGoFromFrontToBackUntilOneIsSwallowed) {
+    listening(scene(), "covered", -1);
+    Node& panel = listening(scene(), "panel", 0);
+    listening(panel, "behind", -1, true);
+    listening(panel, "top", 1);
+    listening(panel, "older", 0);
+    listening(panel, "newer", 0);
+    const Subscription early = touches.addListener(logging("early"), -1);
+    const Subscription late = touches.addListener(logging("late"), 1);
+
+    touches.touchBegan({1, 1});
+    EXPECT_THAT(log, ElementsAre("early", "top", "newer", "older", "panel", "behind"));
+}
+
+TEST_F(SceneTest, ANodeKeepsItsTouchWhenReparentedAndLosesItWhenRemoved) {
+    Node& removed = listening(scene(), "removed", 0);
+    Node& moved = listening(removed, "moved", 0);
+    touches.touchBegan({1, 1});
+    log.clear();
+
+    scene().addChild(moved.shared_from_this());
+    removed.removeFromParent();
+    frame();
+    touches.touchEnded({1, 1});
+    EXPECT_THAT(log, ElementsAre("removed cancel", "moved end"));
+}
+
+TEST_F(SceneTest, ACallbackMayRemoveItsOwnNode) {
+    Node& node = scene().add<Node>();
+    const std::weak_ptr watch = node.weak_from_this();
+    node.runAction(sequence(removeSelf(), call([&] { log.push_back(node.getName() + "alive"); })));
+    node.runAction(note("stopped"));
+    frame();
+    EXPECT_THAT(log, ElementsAre("alive"));
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnCallback) {
+    scene().runAction(call([&] { scene().child("missing"); }));
+    scene().runAction(note("next"));
+    wait(0.1s);
+    EXPECT_THAT(log, ElementsAre("next"));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("\"missing\"")));
+}
+
+TEST_F(SceneTest, PointsConvertThroughAnchorScaleAndClockwiseRotation) {
+    Node& node = scene().add<Node>();
+    node.setContentSize({100, 40});
+    node.setAnchorPoint({0.5, 0.5});
+    node.setPosition({200, 200});
+    node.setScale({-2, 1});
+    node.setRotation(90);
+    EXPECT_NEAR(node.convertToWorldSpace({100, 20}).y, 300, 0.01);
+    EXPECT_NEAR(node.getBoundingBox().width, 40, 0.01);
+    EXPECT_TRUE(node.contains({215, 105}));
+    EXPECT_FALSE(node.contains({225, 200}));
+    node.setScale(0);
+    EXPECT_FALSE(node.contains({200, 200}));
+}
+
+TEST_F(SceneTest, ActionsCarryLeftoverTimeAndReverse) {
+    Node& node = scene().add<Node>();
+    const Action out =
+        sequence(moveBy(1s, {100, 0}), parallel(scaleBy(1s, 2), moveBy(0.5s, {0, 10})));
+    node.runAction(sequence(out, out.reverse(), note("back")));
+
+    Clock::getInstance().advance(1500ms);
+    director.update();
+    EXPECT_EQ(node.getPosition(), Vec2(100, 10));
+    EXPECT_FLOAT_EQ(node.getScale().x, 1.5);
+    wait(2.5s);
+    EXPECT_NEAR(node.getPosition().x, 0, 0.01);
+    EXPECT_NEAR(node.getScale().x, 1, 0.001);
+    EXPECT_THAT(log, ElementsAre("back"));
+}
+
+TEST_F(SceneTest, ACoveredSceneWaitsWhileTimersGoOn) {
+    Scene& bottom = scene();
+    bottom.runAction(sequence(delay(1s), note("action")));
+    Scheduler::getInstance().schedule([&] { log.emplace_back("timer"); }, 1s, 2);
+    director.pushScene(create<Scene>());
+    EXPECT_EQ(&scene(), &bottom);
+
+    wait(3s);
+    EXPECT_THAT(log, ElementsAre("timer", "timer"));
+    director.pushScene(create<Scene>());
+    director.popToRootScene();
+    wait(1s);
+    EXPECT_THAT(log, ElementsAre("timer", "timer", "action"));
+}
+
+TEST_F(SceneTest, ASceneChangeTakesEffectBeforeTheNextEvent) {
+    const auto next = create<Scene>();
+    std::vector<bool> onNext;
+    const Subscription polling = director.addPoller([&] {
+        if (onNext.size() == 2) return false;
+        onNext.push_back(next->isRunning());
+        if (onNext.size() == 1) director.replaceScene(next);
+        return true;
+    });
+    director.poll();
+    EXPECT_THAT(onNext, ElementsAre(false, true));
+}
+
+TEST_F(SceneTest, ATimerMayEndItselfAndItsSuccessorWaitsAFrame) {
+    Scheduler& scheduler = Scheduler::getInstance();
+    Subscription timer;
+    timer = Scheduler::scoped(scheduler.schedule(
+        [&] {
+            timer.reset();
+            scheduler.schedule([&] { log.emplace_back("second"); }, 0s, 1);
+            log.emplace_back("first");
+        },
+        0s));
+    frame();
+    EXPECT_THAT(log, ElementsAre("first"));
+    wait(1s);
+    EXPECT_THAT(log, ElementsAre("first", "second"));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "tests/support/EngineTest.h"
+
+#include <cstdlib>
+
+#include "engine/Errors.h"
+#include "engine/Random.h"
+#include "engine/input/TouchDispatcher.h"
+
+using namespace engine;
+
+TemporaryFolder::TemporaryFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "luopo-XXXXXX";
+    if (!::mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
+    _path = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+EngineTest::EngineTest() {
+    using namespace std::chrono;
+    Context::emplace<Clock>(sys_days(2026y / March / 10) + 4h);
+    Context::emplace<Random>(1);
+    Files::getInstance().addSearchPath("res");
+    Files::getInstance().setWritablePath(writable());
+
+    const auto record = [this](std::string_view error) { _errors.emplace_back(error); };
+    _subscriptions.push_back(Errors::getInstance().reported.connect(record));
+    _subscriptions.push_back(Errors::getInstance().escaped.connect(record));
+
+    Director::getInstance().replaceScene(create<Scene>());
+    Director::getInstance().poll();
+}
+
+EngineTest::~EngineTest() {
+    EXPECT_THAT(_errors, testing::IsEmpty());
+}
+
+void EngineTest::frame() {
+    Clock::getInstance().advance(FRAME_TIME);
+    Director::getInstance().update();
+}
+
+void EngineTest::wait(Seconds time) {
+    const auto end = Clock::getInstance().now() + time;
+    while (Clock::getInstance().now() < end) frame();
+}
+
+void EngineTest::tap(Vec2 point) {
+    TouchDispatcher::getInstance().touchBegan(point);
+    TouchDispatcher::getInstance().touchEnded(point);
+    frame();
+}
+
+void EngineTest::tap(const Node& node) {
+    tap(node.convertToWorldSpace(node.getContentSize().center()));
+}
+
+void EngineTest::drag(Vec2 from, Vec2 to) {
+    constexpr int STEPS = 10;
+    auto& touches = TouchDispatcher::getInstance();
+    touches.touchBegan(from);
+    for (int step = 1; step <= STEPS; ++step) {
+        touches.touchMoved(from + (to - from) * (static_cast<float>(step) / STEPS));
+        frame();
+    }
+    touches.touchEnded(to);
+    frame();
+}

@@ -1,0 +1,55 @@
+// The fixture under most unit tests: a fresh context with the baked resources, a writable folder
+// of its own, a stepped clock and a running scene.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/Context.h"
+#include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/Subscription.h"
+
+/// A folder that goes, with all it holds, when this does.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const engine::Path& path() const { return _path; }
+
+private:
+    engine::Path _path;
+};
+
+/// Fails a test that leaves an engine error or an escaped exception untaken.
+class EngineTest : public testing::Test {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    static engine::Scene& scene() { return *engine::Director::getInstance().getRunningScene(); }
+    const engine::Path& writable() const { return _writable.path(); }
+
+    static void frame();
+    /// Runs frames until the time has passed.
+    static void wait(engine::Seconds time);
+    static void tap(engine::Vec2 point);
+    static void tap(const engine::Node& node);
+    /// Presses, moves over several frames and lets go.
+    static void drag(engine::Vec2 from, engine::Vec2 to);
+
+    /// What was reported or escaped since the last call.
+    std::vector<std::string> takeErrors() { return std::exchange(_errors, {}); }
+
+private:
+    TemporaryFolder _writable;
+    std::vector<std::string> _errors;
+    std::vector<engine::Subscription> _subscriptions;
+    engine::Context _context;
+};
