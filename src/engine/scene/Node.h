@@ -1,6 +1,7 @@
 // The scene graph's one building block: a transform, children, running actions and touch listeners.
 #pragma once
 
+#include <any>
 #include <concepts>
 #include <memory>
 #include <optional>
@@ -159,6 +160,17 @@ public:
         return _touchListeners;
     }
 
+    /// State that a helper keeps on any node: one T per node, made on first use.
+    template <class T>
+    T& component() {
+        for (const std::any& each : _components) {
+            if (const auto* found = std::any_cast<std::shared_ptr<T>>(&each)) return **found;
+        }
+        const auto made = std::make_shared<T>();
+        _components.emplace_back(made);
+        return *made;
+    }
+
     /// Draws the subtree, unless it is invisible or fully transparent.
     void visit(Renderer& renderer, const DrawState& parent);
 
@@ -226,6 +238,7 @@ private:
     std::vector<std::shared_ptr<ActionRun>> _actions;
     std::vector<std::shared_ptr<TouchListener>> _touchListeners;
     std::vector<std::function<void(bool)>> _visibilityHooks;
+    std::vector<std::any> _components;
 };
 
 template <class T, class... Args>

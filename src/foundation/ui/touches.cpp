@@ -1,0 +1,137 @@
+#include "engine/ui/Button.h"
+#include "foundation/CoordinateController.h"
+#include "foundation/music/MusicManager.h"
+#include "foundation/ui/uihelper.h"
+#include "foundation/util/ccfix.h"
+#include "foundation/util/timer.h"
+
+namespace ui::uihelper {
+
+using engine::Node;
+using engine::Touch;
+using engine::Vec2;
+
+namespace {
+
+constexpr auto LONG_PRESS = 1s;
+
+/// The edges do not count, and neither does the node's visibility.
+bool isInside(const Node& node, const Touch& touch) {
+    const Vec2 point = node.convertToNodeSpace(touch.location);
+    const engine::Size size = node.getContentSize();
+    return point.x > 0 && point.x < size.width && point.y > 0 && point.y < size.height;
+}
+
+engine::Action pressDown() {
+    return engine::action::scaleBy(0.05s, 0.95f);
+}
+
+template <class... Args>
+void callIfSet(const std::function<void(Args...)>& callback, std::type_identity_t<Args>... args) {
+    if (callback) callback(args...);
+}
+
+/// The touch that is on a cell.
+struct CellTouch {
+    Touch touch;
+    engine::Subscription longPressTimer;
+    bool longPressed = false;
+};
+
+/// The one drag of the app. The dispatcher cancels the touch of a node that is removed.
+struct Drag {
+    bool underWay = false;
+    Vec2 origin{};
+};
+
+}  // namespace
+
+void addNodeClickEventListener(Node& node, Callback onClick) {
+    const auto click = [onClick = std::move(onClick)](const auto&) { onClick(); };
+    if (auto* button = dynamic_cast<engine::Button*>(&node)) {
+        util::ccfix::addWidgetClickEventListener(*button, click);
+    } else {
+        addNodeClickEventListener(node, Press{.onClick = click});
+    }
+}
+
+void addNodeClickEventListener(Node& node, Press press) {
+    if (press.effect) {
+        press.onPress = [&node] { node.runAction(pressDown()); };
+        press.onRelease = [&node] { node.runAction(pressDown().reverse()); };
+    }
+    const auto began = [&node, onPress = press.onPress](const Touch& touch) {
+        if (!isInside(node, touch)) return false;
+        MusicManager::getInstance().playClickEffectMusic();
+        callIfSet(onPress);
+        return true;
+    };
+    const auto ended = [&node, press](const Touch& touch) {
+        callIfSet(press.onRelease);
+        if (isInside(node, touch)) callIfSet(press.onClick, touch);
+    };
+    node.addTouchListener({
+        .onBegan = began,
+        .onEnded = ended,
+        .onCancelled = [onRelease = press.onRelease](const Touch&) { callIfSet(onRelease); },
+        .swallows = node.isVisible(),
+    });
+    node.addVisibilityHook([weak = std::weak_ptr(node.getTouchListeners().back())](bool visible) {
+        if (const auto listener = weak.lock()) listener->swallows = visible;
+    });
+}
+
+void onClickNode(Node& node, Callback then) {
+    using namespace engine::action;
+    node.runAction(sequence(pressDown(), pressDown().reverse(),
+                            call([then = std::move(then)] { callIfSet(then); })));
+}
+
+engine::TouchListener& addCellTapListener(Node& cell, CellTap tap) {
+    const auto state = std::make_shared<CellTouch>();
+    const auto held = [&state = *state, onLongPress = tap.onLongPress] {
+        if (!CoordinateController::isEqual(state.touch.start, state.touch.location)) return;
+        state.longPressed = true;
+        onLongPress();
+    };
+    const auto began = [&cell, state, tap, held](const Touch& touch) {
+        if (!cell.contains(touch.location) || cell.isClippedAt(touch.location)) return false;
+        *state = {touch};
+        if (tap.onLongPress) state->longPressTimer = util::timer::after(LONG_PRESS, held);
+        callIfSet(tap.onPress);
+        return true;
+    };
+    const auto ended = [&cell, state, onTap = tap.onTap](const Touch& touch) {
+        state->longPressTimer.reset();
+        if (state->longPressed || cell.isClippedAt(touch.location)) return;
+        if (CoordinateController::isClosed(touch.start, touch.location)) callIfSet(onTap);
+    };
+    return cell.addTouchListener({
+        .onBegan = began,
+        .onMoved = [state](const Touch& touch) { state->touch = touch; },
+        .onEnded = ended,
+        .onCancelled = [state](const Touch&) { state->longPressTimer.reset(); },
+    });
+}
+
+void makeDraggable(Node& node, DragCallbacks callbacks) {
+    Drag& drag = engine::Context::get<Drag>();
+    const auto began = [&node, &drag, onBegin = callbacks.onDragBegin](const Touch& touch) {
+        if (drag.underWay || !isInside(node, touch)) return false;
+        callIfSet(onBegin, touch);
+        drag = {true, getNodeWorldPosition(node)};
+        return true;
+    };
+    const auto moved = [&node, &drag, onMove = callbacks.onDragMove](const Touch& touch) {
+        setNodePositionAccordingToWorld(node, drag.origin + touch.location - touch.start);
+        callIfSet(onMove, touch);
+    };
+    const auto ended = [&node, &drag, onEnd = callbacks.onDragEnd](const Touch& touch) {
+        drag.underWay = false;
+        // A node that has left the scene has no screen left to drop it on.
+        if (node.isRunning()) callIfSet(onEnd, touch);
+    };
+    node.addTouchListener({began, moved, ended, ended});
+}
+
+}  // namespace ui::uihelper
