@@ -108,7 +108,7 @@ public:
 private:
     std::optional<Amount> bonus(int kind) const;
 
-    std::map<std::int64_t, Amount> _bonuses;
+    std::map<int, Amount> _bonuses;
 };
 
 struct NpcBlessResult {
