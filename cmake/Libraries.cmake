@@ -15,3 +15,6 @@ pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+
+# These pass on feature macros of their own dependencies, which clash with the precompiled header.
+set_target_properties(PkgConfig::Rsvg PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -10,6 +10,11 @@ extern "C" const char* __lsan_default_options() {
 }
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus\n";
+    return "leak:libdbus\nleak:libfontconfig\n";
 }
 // NOLINTEND(bugprone-reserved-identifier)
+
+// Once the graphics driver is unloaded, all that its globals hold would count as leaked.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}

@@ -27,6 +27,7 @@ struct Vertex {
 enum class StencilMode { TEST, RAISE, LOWER };
 
 struct Batch {
+    static constexpr std::size_t CORNERS = 4;
     static constexpr std::size_t MAX_TEXTURES = 4;
     /// As many as 16-bit indices reach.
     static constexpr std::size_t MAX_QUADS = 16384;

@@ -30,6 +30,7 @@ struct Image {
 
     /// Counted from the top left.
     Color at(int x, int y) const;
+    /// As the pixels stand, so it is meant for opaque pictures.
     [[nodiscard]] bool savePng(const Path& file) const;
 };
 

@@ -70,6 +70,7 @@ private:
     int slotFor(const Texture* texture) const;
     void stamp(const Mask& mask, StencilMode mode);
     void flush();
+    void resetBatch();
 
     Device& _device;
     Batch _batch;

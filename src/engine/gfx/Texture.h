@@ -63,6 +63,9 @@ struct SpriteFrame {
     /// The whole of a texture, which may be null.
     static SpriteFrame of(TexturePtr texture);
 
+    /// Where it lies at its own size.
+    Rect centeredOn(Vec2 point) const;
+
     explicit operator bool() const { return texture != nullptr; }
     bool operator==(const SpriteFrame&) const = default;
 };

@@ -32,8 +32,9 @@ struct Attribute {
 };
 
 /// The elements that become nodes. The only others are `key` and `event`.
-inline constexpr std::string_view NODES = "layout node layer sprite image nineslice text charmap "
-                                          "button bar checkbox slider field scroll list clip";
+inline constexpr std::string_view NODES =
+    "layout node layer sprite image nineslice text charmap "
+    "panel button bar checkbox slider field scroll list clip";
 
 inline constexpr Attribute ATTRIBUTES[] = {
     {NODES, "name", Kind::TEXT},
@@ -45,8 +46,8 @@ inline constexpr Attribute ATTRIBUTES[] = {
     {"layout", "duration", Kind::NUMBER},
     {"layout", "autoplay", Kind::CHOICE, "loop once"},
 
-    {"sprite image nineslice charmap button bar checkbox slider key", "image", Kind::PICTURE},
-    {"image nineslice button bar", "insets", Kind::INSETS},
+    {"sprite image nineslice charmap button bar checkbox slider field key", "image", Kind::PICTURE},
+    {"image nineslice", "insets", Kind::INSETS},
     {"sprite", "blend", Kind::CHOICE, "normal add"},
     {"sprite", "flipX flipY", Kind::SWITCH},
 
@@ -54,6 +55,8 @@ inline constexpr Attribute ATTRIBUTES[] = {
     {"text button field", "fontSize", Kind::NUMBER},
     {"text button", "outline", Kind::COLOR},
     {"text button", "outlineWidth", Kind::NUMBER},
+    {"text button", "bold", Kind::SWITCH},
+    {"text", "wrap shrink", Kind::SWITCH},
     {"text", "align", Kind::CHOICE, "left center right"},
     {"text", "valign", Kind::CHOICE, "top center bottom"},
     {"charmap", "charWidth charHeight", Kind::NUMBER},
@@ -62,7 +65,7 @@ inline constexpr Attribute ATTRIBUTES[] = {
     {"button", "pressed disabled", Kind::PICTURE},
     {"button", "textColor", Kind::COLOR},
     {"bar slider", "percent", Kind::NUMBER},
-    {"bar", "direction", Kind::CHOICE, "left right up"},
+    {"bar", "direction", Kind::CHOICE, "left right up down"},
     {"checkbox", "mark", Kind::PICTURE},
     {"checkbox", "selected", Kind::SWITCH},
     {"slider", "fill thumb", Kind::PICTURE},
@@ -72,6 +75,7 @@ inline constexpr Attribute ATTRIBUTES[] = {
     {"scroll list", "direction", Kind::CHOICE, "vertical horizontal"},
     {"scroll", "innerWidth innerHeight", Kind::NUMBER},
     {"list", "margin", Kind::NUMBER},
+    {"list", "gravity", Kind::CHOICE, "start center end"},
     {"clip", "mask", Kind::PICTURE},
     {"clip", "threshold", Kind::NUMBER},
 

@@ -66,6 +66,9 @@ private:
     };
 
     void layOut();
+    Rect getTextRect() const;
+    /// With the outline.
+    Rect getReach() const;
     float chooseDensity(float pixelsPerPoint, const Transform& toWorld);
     void placeGlyphs(int outline);
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/gfx/NineSlice.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -22,9 +23,12 @@ public:
         std::string disabled{};
     };
 
-    explicit Button(const Looks& looks = {});
+    Button() : Button(Looks{}) {}
+    explicit Button(const Looks& looks);
 
     void setLooks(const Looks& looks);
+    /// In place of the pictures' own.
+    void setInsets(Insets insets) { _face->setInsets(insets); }
     void setContentSize(Size size) override;
 
     /// Keeps the label in the button's middle, in place of any former title.
@@ -33,14 +37,18 @@ public:
     Label* getTitle() const { return _title.get(); }
 
 protected:
+    void init() override;
     void onLookChanged() override;
     void update(Seconds elapsed) override;
     void drawTree(Renderer& renderer, const DrawState& state) override;
 
 private:
-    NodePtr _normal;
-    NodePtr _pressed;
-    NodePtr _disabled;
+    void showLook();
+
+    std::shared_ptr<NineSlice> _face = create<NineSlice>();
+    SpriteFrame _normal;
+    SpriteFrame _pressed;
+    SpriteFrame _disabled;
     std::shared_ptr<Label> _title;
     float _pressScale = 1;
 };

@@ -8,8 +8,8 @@
 namespace engine {
 
 /// The items are its direct children, in order, so a path reaches them ("list/first") and the usual
-/// calls remove them. Each takes the room of its bounding box. The list keeps its distance from the
-/// start when items come and go.
+/// calls remove them. Each takes the room of its content size, shown or not. The list keeps its
+/// distance from the start when items come and go.
 class ListView : public ScrollView {
 public:
     /// Where items lie across the axis; the start is the left or the top.

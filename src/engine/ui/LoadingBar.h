@@ -1,9 +1,10 @@
 // A bar that shows a percentage.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
-#include "engine/scene/Node.h"
+#include "engine/gfx/NineSlice.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ public:
     float getPercent() const { return _percent; }
     /// Kept within 0 to 100; not-a-number counts as 0.
     void setPercent(float percent);
+    /// In place of the picture's own.
+    void setInsets(Insets insets);
     void setContentSize(Size size) override;
 
 protected:
@@ -28,8 +31,7 @@ private:
     void arrange();
 
     Direction _direction;
-    NodePtr _window;
-    NodePtr _fill;
+    std::shared_ptr<NineSlice> _fill;
     float _percent = 100;
 };
 

@@ -60,6 +60,7 @@ protected:
     void onTouchMoved(const Touch& touch) override;
     void onTouchFinished() override;
     void onClick() override;
+    void onEnter() override { arrange(); }
     void update(Seconds elapsed) override;
 
 private:
@@ -75,12 +76,15 @@ private:
         float travel = 0;
     };
 
+    float forward(Vec2 from, Vec2 to) const;
     float withinEnds(float scrolled) const;
     void scrollTo(float scrolled);
+    void announce();
     void stop();
     bool startsDrag(const Touch& touch) const;
     void glideTo(bool end, Seconds duration);
     void glide(Seconds elapsed);
+    void measureVelocity(Seconds elapsed);
     void coast(Seconds elapsed);
 
     Axis _axis;
@@ -90,6 +94,8 @@ private:
     /// Points a second, towards the end.
     float _velocity = 0;
     std::optional<Drag> _drag;
+    /// Whether the latest touch became a drag, and so is no click.
+    bool _dragged = false;
     std::optional<Glide> _glide;
 };
 

@@ -56,7 +56,7 @@ private:
     void compose(std::string_view text);
     void press(Key key);
     std::string show(std::string_view text) const;
-    float widthOf(std::string_view text);
+    float widthOf(std::string_view text) const;
     void refresh();
 
     NodePtr _background;

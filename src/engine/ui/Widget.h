@@ -46,6 +46,11 @@ protected:
     /// It has become pressed or bright, or stopped being so.
     virtual void onLookChanged() {}
 
+    /// The tint that shows the widget's state on a picture made for the normal one.
+    Color getShade() const;
+    /// Stretches a child that is anchored at its middle over the widget.
+    void fillWith(Node& backdrop) const;
+
     /// Calls a copy, since a listener may replace itself.
     template <class Listener, class... Args>
     static void notify(Listener listener, Args&&... args) {

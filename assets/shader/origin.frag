@@ -1,0 +1,3 @@
+void main() {
+    gl_FragColor = texel() * v_color;
+}

@@ -1,0 +1,144 @@
+#include "connection/message/writer/extend.h"
+
+#include <string>
+#include <vector>
+
+#include "connection/message/helper.h"
+#include "connection/message/writer/system.h"
+#include "connection/session.h"
+#include "connection/time/antiaddiction.h"
+#include "foundation/dialog/modal.h"
+#include "foundation/ui/uihelper.h"
+#include "foundation/util/log.h"
+#include "foundation/util/timer.h"
+
+namespace message::writer::extend {
+namespace {
+
+namespace log = util::log;
+using Time = std::chrono::sys_seconds;
+
+/// Both for an idle player and for a silent server.
+constexpr auto PATIENCE = 10s;
+
+struct Request {
+    Extension extension;
+    std::string command;
+    nxq::Value params;
+};
+
+struct State : engine::Singleton<State> {
+    std::vector<Request> offlineQueue;
+    std::function<void(LoginCallbacks)> login = [](const LoginCallbacks& to) { to.failed(); };
+    std::optional<Time> lastWriteTime;
+    std::optional<Time> firstWirteTime;
+    bool reloginRunning = false;
+    bool paused = false;
+    bool kicked = false;
+    engine::Subscription listener;
+    engine::Subscription watchdog;
+};
+
+State& state() {
+    return State::getInstance();
+}
+
+Time now() {
+    return std::chrono::floor<std::chrono::seconds>(engine::Clock::getInstance().wallTime());
+}
+
+bool isOverdue(std::optional<Time> since) {
+    return since && now() - *since > PATIENCE;
+}
+
+void sendRequest(Request request) {
+    send(head(nxq::MessageKind::EXTENSION, UpCommand::XtReq, session().activeRoomId)
+             .writeShort(static_cast<int>(request.extension))
+             .writeUTF(request.command)
+             .writeBytes(session().extMessageSeq.value().encrypt(request.extension,
+                                                                 std::move(request.params))));
+    state().lastWriteTime = now();
+    if (!state().firstWirteTime) state().firstWirteTime = now();
+}
+
+void giveUp() {
+    const auto undelivered = std::exchange(state().offlineQueue, {});
+    modal::closeAllLoading();
+    helper::dropAwaitedReplies();
+    ui::uihelper::createMessageBox("网络连接失败，请稍候重试");
+    for (const Request& request : undelivered) helper::emitFailedExtendMessage(request.command);
+}
+
+void onReloginSuccess() {
+    log::debug("reconnect success.");
+    state().reloginRunning = false;
+    for (Request& request : std::exchange(state().offlineQueue, {})) {
+        sendRequest(std::move(request));
+    }
+}
+
+void onReloginFailed() {
+    log::debug("reconnect failed.");
+    state().reloginRunning = false;
+    giveUp();
+}
+
+void watch() {
+    if (!state().paused && isOverdue(state().lastWriteTime)) {
+        // In this order, or the pause request itself would resume the count.
+        antiaddiction::stopAvailableTime();
+        state().paused = true;
+    }
+    if (!isOverdue(state().firstWirteTime)) return;
+
+    if (helper::online()) {
+        helper::disconnect();
+        helper::notifyLogOut();
+    }
+    state().firstWirteTime.reset();
+    giveUp();
+}
+
+void onNotice(helper::Notice notice) {
+    if (notice == helper::ONLINE_STATE_CHANGED_LOGIN) {
+        if (!state().watchdog) state().watchdog = util::timer::every(1s, watch);
+        state().kicked = false;
+    } else if (notice == helper::ONLINE_STATE_CHANGED_KICKOUT) {
+        state().kicked = true;
+        state().offlineQueue.clear();
+        helper::dropAwaitedReplies();
+    }
+}
+
+}  // namespace
+
+void write(Extension extension, std::string_view command, nxq::Value params) {
+    if (state().kicked) {
+        log::info("the user has logined in other device,discard this command", command);
+        return helper::dropAwaitedReplies();
+    }
+    log::debug("write extend message,extName,cmd:", extension, command);
+    if (std::exchange(state().paused, false)) antiaddiction::startAvaliableTime();
+
+    Request request{extension, std::string(command), std::move(params)};
+    if (helper::online()) return sendRequest(std::move(request));
+
+    state().offlineQueue.push_back(std::move(request));
+    if (!std::exchange(state().reloginRunning, true)) {
+        state().login({onReloginSuccess, onReloginFailed});
+    }
+}
+
+void setRelogin(std::function<void(LoginCallbacks)> login) {
+    state().login = std::move(login);
+}
+
+std::optional<Time>& firstWirteTime() {
+    return state().firstWirteTime;
+}
+
+void start() {
+    state().listener = helper::addSocketEventHandler(onNotice);
+}
+
+}  // namespace message::writer::extend

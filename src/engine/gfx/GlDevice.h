@@ -1,0 +1,53 @@
+// Draws batches with OpenGL ES 2. The context must be current for as long as the device lives.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/gfx/Device.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/ShaderProgram.h"
+#include "engine/gfx/Texture.h"
+
+namespace engine {
+
+/// Where the visible area lies in the frame, in whole pixels from the bottom left.
+struct Viewport {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// It deletes nothing at its end: its objects go with the context.
+class GlDevice final : public Device {
+public:
+    GlDevice();
+
+    /// Clears the frame to black.
+    void beginFrame(Viewport viewport, Size visibleSize);
+    void draw(const Batch& batch) override;
+    Image readFrame() const;
+
+private:
+    void useShader(const ShaderProgram& shader);
+    unsigned programFor(const ShaderProgram& shader);
+    void bind(Texture* texture, int unit);
+    std::shared_ptr<const unsigned> makeTextureName();
+    void setScissor(const Rect& clip) const;
+
+    const ShaderProgram _plain;
+    const ShaderProgram _stencil;
+    /// By their two sources; 0 for a pair that does not compile.
+    std::map<std::tuple<std::string, std::string>, unsigned, std::less<>> _programs;
+    /// A texture may die at any time, even after the device: it leaves its name here.
+    std::shared_ptr<std::vector<unsigned>> _orphans = std::make_shared<std::vector<unsigned>>();
+    Texture _blank{Image::blank(1, 1)};
+    Viewport _viewport;
+    Size _visibleSize;
+};
+
+}  // namespace engine

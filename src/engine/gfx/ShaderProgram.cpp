@@ -1,0 +1,21 @@
+#include "engine/gfx/ShaderProgram.h"
+
+#include <fmt/format.h>
+
+#include "engine/Errors.h"
+#include "engine/Files.h"
+
+namespace engine {
+
+ShaderPtr ShaderProgram::load(std::string_view name) {
+    const Files& files = Files::getInstance();
+    auto vertex = files.readResource(fmt::format("shader/{}.vert", name));
+    auto fragment = files.readResource(fmt::format("shader/{}.frag", name));
+    if (!vertex || !fragment) {
+        reportError(fmt::format("missing shader {}", name));
+        return nullptr;
+    }
+    return std::make_shared<ShaderProgram>(std::move(*vertex), std::move(*fragment));
+}
+
+}  // namespace engine

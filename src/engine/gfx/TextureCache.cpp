@@ -1,0 +1,88 @@
+#include "engine/gfx/TextureCache.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/Director.h"
+#include "engine/Errors.h"
+
+namespace engine {
+namespace {
+
+std::optional<Image> loadOnWorker(const Path& file) {
+    auto image = Image::load(file);
+    SDL_TLSCleanup();  // SDL frees a thread's error text by itself only on threads of its own.
+    return image;
+}
+
+}  // namespace
+
+TexturePtr TextureCache::addImage(std::string_view name) {
+    const auto file = Files::getInstance().resolve(name);
+    if (TexturePtr texture = find(file)) return texture;
+    return store(name, file, file ? Image::load(*file) : std::nullopt);
+}
+
+void TextureCache::addImageAsync(std::string_view name, Callback callback) {
+    if (!_poller) _poller = Director::getInstance().addPoller([this] { return answerNext(); });
+
+    const auto file = Files::getInstance().resolve(name);
+    Request request{std::string(name), file, find(file), {}, std::move(callback)};
+    if (file && !request.texture) {
+        request.decoded = std::async(std::launch::async, loadOnWorker, *file);
+    }
+    _requests.push_back(std::move(request));
+}
+
+TexturePtr TextureCache::getTextureForKey(std::string_view name) const {
+    return find(Files::getInstance().resolve(name));
+}
+
+void TextureCache::removeTextureForKey(std::string_view name) {
+    if (const auto file = Files::getInstance().resolve(name)) _textures.erase(*file);
+}
+
+void TextureCache::waitForDecoding() const {
+    for (const Request& request : _requests) {
+        if (request.decoded.valid()) request.decoded.wait();
+    }
+}
+
+void TextureCache::shutdown() {
+    _poller.reset();
+    std::exchange(_requests, {});
+}
+
+TexturePtr TextureCache::find(const std::optional<Path>& file) const {
+    const auto found = file ? _textures.find(*file) : _textures.end();
+    return found == _textures.end() ? nullptr : found->second;
+}
+
+TexturePtr TextureCache::store(std::string_view name, const std::optional<Path>& file,
+                               std::optional<Image> image) {
+    if (!file || !image) {
+        reportError(fmt::format("{} picture {}", file ? "damaged" : "missing", name));
+        return nullptr;
+    }
+    // The picture may have been loaded at once while it was being decoded.
+    TexturePtr& texture = _textures[*file];
+    if (!texture) texture = std::make_shared<Texture>(std::move(*image));
+    return texture;
+}
+
+bool TextureCache::answerNext() {
+    if (_requests.empty()) return false;
+    const auto& decoded = _requests.front().decoded;
+    if (decoded.valid() && decoded.wait_for(0s) != std::future_status::ready) return false;
+
+    Request request = std::move(_requests.front());
+    _requests.pop_front();
+    if (!request.texture) {
+        auto image = request.decoded.valid() ? request.decoded.get() : std::nullopt;
+        request.texture = store(request.name, request.file, std::move(image));
+    }
+    if (request.callback) callSafely(request.callback, request.texture);
+    return true;
+}
+
+}  // namespace engine

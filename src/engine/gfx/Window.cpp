@@ -1,0 +1,260 @@
+#include "engine/gfx/Window.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/gfx/GlDevice.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Sdl.h"
+#include "engine/input/TouchDispatcher.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<std::pair<SDL_Keycode, Key>, 8> KEYS{{
+    {SDLK_BACKSPACE, Key::BACKSPACE},
+    {SDLK_DELETE, Key::DELETE},
+    {SDLK_LEFT, Key::LEFT},
+    {SDLK_RIGHT, Key::RIGHT},
+    {SDLK_HOME, Key::HOME},
+    {SDLK_END, Key::END},
+    {SDLK_RETURN, Key::DONE},
+    {SDLK_KP_ENTER, Key::DONE},
+}};
+
+int whole(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+void require(bool succeeded) {
+    if (!succeeded) throw std::runtime_error(fmt::format("no window: {}", SDL_GetError()));
+}
+
+struct VideoSystem {
+    explicit VideoSystem(bool offscreen) {
+        if (offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            // SDL would turn an interrupt into an event that nobody may be reading.
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        }
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* openWindow(const WindowOptions& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto bits :
+         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(bits, 8);
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         whole(options.size.width), whole(options.size.height),
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    require(window);
+    return window;
+}
+
+SDL_GLContext makeContext(SDL_Window* window) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    require(context);
+    return context;
+}
+
+/// Everything that exists only once the window is open, in the order of its making.
+struct Display {
+    explicit Display(const WindowOptions& options)
+        : video(options.offscreen),
+          window(openWindow(options)),
+          context(makeContext(window.get())) {
+        SDL_StopTextInput();
+    }
+
+    Size measure(decltype(SDL_GetWindowSize) query) const {
+        int width = 0;
+        int height = 0;
+        query(window.get(), &width, &height);
+        return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+    }
+
+    VideoSystem video;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+    Owned<void, SDL_GL_DeleteContext> context;
+    GlDevice device;
+    Renderer renderer{device};
+};
+
+}  // namespace
+
+struct Window::Impl {
+    Size frameSize() const {
+        return display ? display->measure(SDL_GL_GetDrawableSize) : options.size;
+    }
+
+    /// Pixels to a unit of the pointer's positions.
+    float density() const {
+        return display ? frameSize().width / display->measure(SDL_GetWindowSize).width : 1;
+    }
+
+    float pixelsPerPoint() const {
+        const Vec2 ratio = frameSize().extent() / visibleSize.extent();
+        return std::min(ratio.x, ratio.y);
+    }
+
+    Viewport viewport() const {
+        const Vec2 size = visibleSize.extent() * pixelsPerPoint();
+        const Vec2 border = (frameSize().extent() - size) / 2.f;
+        return {static_cast<int>(border.x), static_cast<int>(border.y), whole(size.x),
+                whole(size.y)};
+    }
+
+    /// From the world to the pointer's positions.
+    Transform toWindow() const {
+        const Viewport area = viewport();
+        const float scale = pixelsPerPoint() / density();
+        const Vec2 origin = Vec2(area.x, whole(frameSize().height) - area.y) / density();
+        return {scale, 0, 0, -scale, origin.x, origin.y};
+    }
+
+    Display& open() { return display ? *display : display.emplace(options); }
+
+    void draw(Node* scene) {
+        Display& target = open();
+        target.device.beginFrame(viewport(), visibleSize);
+        stats =
+            scene ? target.renderer.render(*scene, visibleSize, pixelsPerPoint()) : RenderStats{};
+    }
+
+    /// SDL reports the first finger as the mouse.
+    void onPointer(const SDL_Event& event) const {
+        TouchDispatcher& touches = TouchDispatcher::getInstance();
+        if (event.type == SDL_MOUSEMOTION) {
+            if ((event.motion.state & SDL_BUTTON_LMASK) == 0) return;
+            touches.touchMoved(toWindow().unapply(Vec2(event.motion.x, event.motion.y)));
+            return;
+        }
+        if (event.button.button != SDL_BUTTON_LEFT) return;
+        const Vec2 location = toWindow().unapply(Vec2(event.button.x, event.button.y));
+        if (event.type == SDL_MOUSEBUTTONUP) {
+            touches.touchEnded(location);
+        } else if (Rect{0, 0, visibleSize.width, visibleSize.height}.contains(location)) {
+            touches.touchBegan(location);
+        }
+    }
+
+    static void onWindowEvent(const Window& window, int change) {
+        if (change == SDL_WINDOWEVENT_FOCUS_LOST) TouchDispatcher::getInstance().touchCancelled();
+        if (change == SDL_WINDOWEVENT_MINIMIZED) window.enteredBackground.emit();
+    }
+
+    static void onKey(const Window& window, SDL_Keycode code) {
+        const auto row = std::ranges::find(KEYS, code, &std::pair<SDL_Keycode, Key>::first);
+        if (row != KEYS.end()) window.keyPressed.emit(row->second);
+    }
+
+    WindowOptions options;
+    Size visibleSize;
+    RenderStats stats;
+    std::optional<Display> display;
+};
+
+Window::Window(WindowOptions options) : _impl(std::make_unique<Impl>()) {
+    _impl->visibleSize = options.size;
+    _impl->options = std::move(options);
+    if (!_impl->options.offscreen) _impl->open();
+}
+
+Window::~Window() = default;
+
+Size Window::getFrameSize() const {
+    return _impl->frameSize();
+}
+
+void Window::setDesignResolution(Size design, FitPolicy policy) {
+    const Size frame = getFrameSize();
+    if (policy == FitPolicy::FIXED_HEIGHT)
+        design.width = design.height * frame.width / frame.height;
+    _impl->visibleSize = design;
+}
+
+Size Window::getVisibleSize() const {
+    return _impl->visibleSize;
+}
+
+float Window::getPixelsPerPoint() const {
+    return _impl->pixelsPerPoint();
+}
+
+Vec2 Window::toWorld(Vec2 position) const {
+    return _impl->toWindow().unapply(position);
+}
+
+Vec2 Window::toWindow(Vec2 world) const {
+    return _impl->toWindow().apply(world);
+}
+
+void Window::pumpEvents() {
+    SDL_Event event;
+    while (_impl->display && SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION: _impl->onPointer(event); break;
+            case SDL_KEYDOWN: Impl::onKey(*this, event.key.keysym.sym); break;
+            case SDL_TEXTINPUT: textEntered.emit(event.text.text); break;
+            case SDL_TEXTEDITING: textComposed.emit(event.edit.text); break;
+            case SDL_TEXTEDITING_EXT:
+                textComposed.emit(Owned<char, SDL_free>(event.editExt.text).get());
+                break;
+            case SDL_WINDOWEVENT: Impl::onWindowEvent(*this, event.window.event); break;
+            case SDL_QUIT: closeRequested.emit(); break;
+            default: break;
+        }
+    }
+}
+
+void Window::render(Node* scene) {
+    _impl->draw(scene);
+    SDL_GL_SwapWindow(_impl->open().window.get());
+}
+
+Image Window::capture(Node* scene) {
+    _impl->draw(scene);
+    return _impl->open().device.readFrame();
+}
+
+bool Window::saveFrame(Node* scene, const Path& file) {
+    return capture(scene).savePng(file);
+}
+
+const RenderStats& Window::getStats() const {
+    return _impl->stats;
+}
+
+void Window::startTextInput(const Rect& field) {
+    if (!_impl->display) return;
+    const Rect place = _impl->toWindow().apply(field);
+    const SDL_Rect area{whole(place.x), whole(place.y), whole(place.width), whole(place.height)};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+}
+
+void Window::stopTextInput() {
+    if (_impl->display) SDL_StopTextInput();
+}
+
+void Window::setKeepScreenOn(bool on) {
+    if (!_impl->display) return;
+    on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include "engine/net/Http.h"
+
+#include <algorithm>
+#include <list>
+#include <sstream>
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include "engine/Director.h"
+#include "engine/Errors.h"
+
+namespace engine {
+namespace {
+
+constexpr long MAX_REDIRECTS = 5;
+
+template <auto FREE>
+struct Free {
+    void operator()(auto* object) const { FREE(object); }
+};
+
+using Easy = std::unique_ptr<CURL, Free<curl_easy_cleanup>>;
+
+struct Library {
+    Library() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~Library() { curl_global_cleanup(); }
+};
+
+/// Lends its cookies to every request, and writes the file itself, because the library's own
+/// writer leaves it readable by all.
+class CookieJar {
+public:
+    explicit CookieJar(Path file) : _file(std::move(file)), _saved(readFile(_file).value_or("")) {
+        curl_share_setopt(_share.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+        lendTo(_keeper.get());
+        std::istringstream lines(_saved);
+        for (std::string line; std::getline(lines, line);) {
+            curl_easy_setopt(_keeper.get(), CURLOPT_COOKIELIST, line.c_str());
+        }
+    }
+
+    void lendTo(CURL* easy) const { curl_easy_setopt(easy, CURLOPT_SHARE, _share.get()); }
+
+    void save() {
+        curl_slist* list = nullptr;
+        curl_easy_getinfo(_keeper.get(), CURLINFO_COOKIELIST, &list);
+        const std::unique_ptr<curl_slist, Free<curl_slist_free_all>> owner(list);
+        std::string text;
+        for (; list; list = list->next) text += fmt::format("{}\n", list->data);
+
+        if (std::exchange(_saved, text) == text) return;
+        if (!writeFile(_file, text)) reportError(fmt::format("cannot write {}", _file.string()));
+    }
+
+private:
+    Path _file;
+    std::string _saved;
+    std::unique_ptr<CURLSH, Free<curl_share_cleanup>> _share{curl_share_init()};
+    Easy _keeper{curl_easy_init()};
+};
+
+/// The hosts that the environment exempts from its proxy, and always this machine.
+std::string hostsWithoutProxy() {
+    const char* listed = std::getenv("no_proxy");
+    if (!listed) listed = std::getenv("NO_PROXY");
+    const std::string hosts = listed ? listed : "";
+    return hosts == "*" ? hosts : "localhost,127.0.0.0/8,::1," + hosts;
+}
+
+/// One request, from `send` until its callback.
+class Transfer {
+public:
+    Transfer(CURLM* multi, std::shared_ptr<CookieJar> jar, HttpRequest request,
+             Http::Callback callback)
+        : _multi(multi),
+          _jar(std::move(jar)),
+          _request(std::move(request)),
+          _callback(std::move(callback)) {
+        configure();
+        if (_jar) _jar->lendTo(_easy.get());
+        if (const CURLMcode code = curl_multi_add_handle(_multi, _easy.get())) {
+            _failure = curl_multi_strerror(code);
+        }
+    }
+
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+    ~Transfer() { curl_multi_remove_handle(_multi, _easy.get()); }
+
+    const CURL* handle() const { return _easy.get(); }
+    void setResult(CURLcode code) { _failure = code == CURLE_OK ? "" : curl_easy_strerror(code); }
+
+    bool isOver() const { return _failure || _clock.now() - _start >= _request.timeout; }
+    bool hasProgress() const { return _request.onProgress && _body.size() > _reported; }
+
+    void reportProgress() {
+        _reported = _body.size();
+        _request.onProgress(_reported);
+    }
+
+    void complete() {
+        if (_jar) _jar->save();
+        HttpResponse response{.error = _failure.value_or("Timed out")};
+        if (response.error.empty()) {
+            long status = 0;
+            curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+            response = {static_cast<int>(status), std::move(_body)};
+        }
+        if (_callback) _callback(response);
+    }
+
+private:
+    void configure() {
+        const auto set = [this](CURLoption option, auto value) {
+            curl_easy_setopt(_easy.get(), option, value);
+        };
+        set(CURLOPT_URL, _request.url.c_str());
+        set(CURLOPT_PATH_AS_IS, 1L);
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        // What began with a checked certificate is not redirected to plain text.
+        set(CURLOPT_REDIR_PROTOCOLS_STR, _request.url.starts_with("https") ? "https" : "http,https");
+        set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        set(CURLOPT_WRITEDATA, this);
+        if (_request.method == HttpMethod::POST) {
+            set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body.size()));
+            set(CURLOPT_POSTFIELDS, _request.body.data());
+        }
+    }
+
+    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
+        auto& self = *static_cast<Transfer*>(transfer);
+        if (self._body.size() + count > self._request.maxBytes) return CURL_WRITEFUNC_ERROR;
+        self._body.append(bytes, count);
+        return count;
+    }
+
+    const Clock& _clock = Clock::getInstance();
+    std::chrono::nanoseconds _start = _clock.now();
+    CURLM* _multi;
+    std::shared_ptr<CookieJar> _jar;
+    HttpRequest _request;
+    Http::Callback _callback;
+    std::string _body;
+    std::size_t _reported = 0;
+    /// Set once the transfer has ended: empty if it went well.
+    std::optional<std::string> _failure;
+    Easy _easy{curl_easy_init()};
+};
+
+}  // namespace
+
+struct Http::Impl {
+    Library library;
+    std::unique_ptr<CURLM, Free<curl_multi_cleanup>> multi{curl_multi_init()};
+    std::shared_ptr<CookieJar> jar;
+    std::list<Transfer> transfers;
+    Subscription poller = Director::getInstance().addPoller([this] { return poll(); });
+
+    void perform() {
+        int count = 0;
+        curl_multi_perform(multi.get(), &count);
+        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+            std::ranges::find(transfers, message->easy_handle, &Transfer::handle)
+                ->setResult(message->data.result);
+        }
+    }
+
+    bool poll() {
+        if (transfers.empty()) return false;
+        perform();
+        if (const auto over = std::ranges::find_if(transfers, &Transfer::isOver);
+            over != transfers.end()) {
+            std::list<Transfer> finished;
+            finished.splice(finished.end(), transfers, over);
+            finished.front().complete();
+            return true;
+        }
+        const auto grown = std::ranges::find_if(transfers, &Transfer::hasProgress);
+        if (grown == transfers.end()) return false;
+        grown->reportProgress();
+        return true;
+    }
+};
+
+Http::Http() : _impl(std::make_unique<Impl>()) {}
+Http::~Http() = default;
+
+void Http::send(HttpRequest request, Callback callback) {
+    _impl->transfers.emplace_back(_impl->multi.get(), _impl->jar, std::move(request),
+                                  std::move(callback));
+}
+
+void Http::enableCookies(Path file) {
+    _impl->jar = std::make_shared<CookieJar>(std::move(file));
+}
+
+std::size_t Http::inFlight() const {
+    return _impl->transfers.size();
+}
+
+void Http::shutdown() {
+    std::exchange(_impl->transfers, {});
+}
+
+}  // namespace engine

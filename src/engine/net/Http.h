@@ -1,0 +1,67 @@
+// HTTP requests that run beside the frame loop and complete on it.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/Context.h"
+#include "engine/Files.h"
+
+namespace engine {
+
+enum class HttpMethod { GET, POST };
+
+struct HttpRequest {
+    HttpMethod method = HttpMethod::GET;
+    /// http or https. Its path is sent as it stands.
+    std::string url;
+    /// Sent with POST, as a form.
+    std::string body;
+    /// For the whole request, on the engine's clock.
+    Seconds timeout = 60s;
+    /// A longer response fails.
+    std::size_t maxBytes = 8 << 20;
+    /// Hears how many bytes of the response have arrived.
+    std::function<void(std::size_t received)> onProgress;
+};
+
+struct HttpResponse {
+    /// 0 when no whole response arrived; the body is then empty and `error` says why.
+    int status = 0;
+    std::string body;
+    std::string error;
+
+    bool ok() const { return status >= 200 && status < 300; }
+};
+
+class Http : public Singleton<Http> {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    Http();
+    ~Http();
+
+    /// Calls back exactly once, whatever the outcome, and never from inside this call.
+    void send(HttpRequest request, Callback callback);
+
+    /// From now on requests keep and send cookies, stored in a file that only its owner may read.
+    void enableCookies(Path file);
+
+    /// Requests whose callback has not run yet.
+    std::size_t inFlight() const;
+
+    void shutdown();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+inline void nxq_ccfix_enableHttpCookies(Path file) {
+    Http::getInstance().enableCookies(std::move(file));
+}
+
+}  // namespace engine

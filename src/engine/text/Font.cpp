@@ -1,0 +1,142 @@
+#include "engine/text/Font.h"
+
+#include <map>
+#include <tuple>
+#include <unordered_map>
+
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+
+#include "engine/Errors.h"
+#include "engine/gfx/Sdl.h"
+
+namespace engine {
+namespace {
+
+/// The face's own units to the em, at which whole-number measures are exact.
+constexpr int MEASURING_SIZE = 2048;
+constexpr int PAGE_SIZE = 1024;
+/// Keeps a filtered glyph from picking up its neighbour.
+constexpr int GUTTER = 1;
+
+using Face = Owned<TTF_Font, TTF_CloseFont>;
+
+struct FontSystem {
+    FontSystem() { TTF_Init(); }
+    FontSystem(const FontSystem&) = delete;
+    FontSystem& operator=(const FontSystem&) = delete;
+    ~FontSystem() { TTF_Quit(); }
+};
+
+Face openFace(int hinting) {
+    const auto file = Files::getInstance().resolve(FONT_FILE);
+    Face face(file ? TTF_OpenFont(file->c_str(), MEASURING_SIZE) : nullptr);
+    if (face) TTF_SetFontHinting(face.get(), hinting);
+    return face;
+}
+
+float perEm(int measure) {
+    return static_cast<float>(measure) / MEASURING_SIZE;
+}
+
+/// A texture that is filled shelf by shelf.
+class Page {
+public:
+    bool hasRoomFor(const Image& image) const {
+        return placeOf(image).y + image.height < PAGE_SIZE;
+    }
+
+    SpriteFrame add(Image image) {
+        const SDL_Point place = placeOf(image);
+        _pen = {place.x + image.width + GUTTER, place.y};
+        _nextShelf = std::max(_nextShelf, place.y + image.height + GUTTER);
+
+        const Vec2 origin(place.x, place.y);
+        const Vec2 size(image.width, image.height);
+        _texture->paste(std::move(image), place.x, place.y);
+        return {_texture, {origin.x, origin.y, size.x, size.y}};
+    }
+
+private:
+    SDL_Point placeOf(const Image& image) const {
+        return _pen.x + image.width < PAGE_SIZE ? _pen : SDL_Point{GUTTER, _nextShelf};
+    }
+
+    TexturePtr _texture = std::make_shared<Texture>(Image::blank(PAGE_SIZE, PAGE_SIZE));
+    SDL_Point _pen{GUTTER, GUTTER};
+    int _nextShelf = GUTTER;
+};
+
+}  // namespace
+
+struct Font::Impl {
+    Glyph render(char32_t character, int size, int outline) {
+        TTF_Font* face = drawing.get();
+        TTF_SetFontSize(face, size);
+        TTF_SetFontOutline(face, 0);
+        int left = 0;
+        int right = 0;
+        int top = 0;
+        TTF_GlyphMetrics32(face, character, &left, &right, nullptr, &top, nullptr);
+        if (left == right) return {};
+        const int baseline = std::max(TTF_FontAscent(face), top) + outline;
+
+        TTF_SetFontOutline(face, outline);
+        auto image =
+            toImage(Surface(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255})));
+        if (!image) return {};
+        const Vec2 offset(std::min(left, 0) - outline, baseline - image->height);
+        return {pageFor(*image).add(std::move(*image)), offset};
+    }
+
+    /// A full page is forgotten: it lives on for as long as labels show its glyphs.
+    Page& pageFor(const Image& image) {
+        if (page && page->hasRoomFor(image)) return *page;
+        glyphs.clear();
+        page = std::make_unique<Page>();
+        return *page;
+    }
+
+    FontSystem system;
+    Face measuring = openFace(TTF_HINTING_NONE);
+    Face drawing = openFace(TTF_HINTING_LIGHT);
+    std::unordered_map<char32_t, float> advances;
+    std::map<std::tuple<char32_t, int, int>, Glyph> glyphs;
+    std::unique_ptr<Page> page;
+};
+
+Font::Font() : _impl(std::make_unique<Impl>()) {
+    if (!_impl->measuring) reportError(fmt::format("missing or damaged font {}", FONT_FILE));
+}
+
+Font::~Font() = default;
+
+float Font::getLineHeight() const {
+    return _impl->measuring ? perEm(TTF_FontHeight(_impl->measuring.get())) : 0;
+}
+
+float Font::getAscent() const {
+    return _impl->measuring ? perEm(TTF_FontAscent(_impl->measuring.get())) : 0;
+}
+
+float Font::getAdvance(char32_t character) {
+    const auto [entry, fresh] = _impl->advances.try_emplace(character);
+    if (fresh && _impl->measuring) {
+        int advance = 0;
+        TTF_GlyphMetrics32(_impl->measuring.get(), character, nullptr, nullptr, nullptr, nullptr,
+                           &advance);
+        entry->second = perEm(advance);
+    }
+    return entry->second;
+}
+
+Glyph Font::getGlyph(char32_t character, int size, int outline) {
+    if (!_impl->drawing) return {};
+    const std::tuple key(character, size, outline);
+    if (const auto found = _impl->glyphs.find(key); found != _impl->glyphs.end()) {
+        return found->second;
+    }
+    return _impl->glyphs.emplace(key, _impl->render(character, size, outline)).first->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/TextureCache.h"
+#include "tests/engine/Pictures.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PictureCacheTest : public EngineTest {
+protected:
+    PictureCacheTest() {
+        Files::getInstance().setBundlePath(writable());
+        EXPECT_TRUE(createDirectory(res));
+        EXPECT_TRUE(cells({{RED, GREEN}}, 20).savePng(res / "pair.png"));
+        EXPECT_TRUE(writeFile(res / "cut.png", readFile(res / "pair.png")->substr(0, 50)));
+        EXPECT_TRUE(writeFile(res / "pair.plist", R"(<sheet>
+            <frame name="green.png" x="20" y="0" w="20" h="10" insets="1 2 3 4"/></sheet>)"));
+        EXPECT_TRUE(writeFile(res / "frames.index", "a b.png\tbad.plist\ngreen.png\tpair.plist\n"));
+    }
+
+    const Path res = writable() / "res";
+    TextureCache& textures = TextureCache::getInstance();
+    SpriteFrameCache& frames = SpriteFrameCache::getInstance();
+};
+
+TEST_F(PictureCacheTest, TwoNamesOfAFileShareOneTexture) {
+    const TexturePtr texture = textures.addImage("pair.png");
+    EXPECT_EQ(textures.addImage("res/pair.png"), texture);
+    textures.removeTextureForKey("res/pair.png");
+    EXPECT_EQ(textures.getTextureForKey("pair.png"), nullptr);
+}
+
+TEST_F(PictureCacheTest, BadResourcesAreReportedAndGiveEmptySprites) {
+    ASSERT_TRUE(writeFile(res / "bad.plist", "<sheet><frame"));
+    for (const char* name : {"cut.png", "absent.png", "a b.png"}) {
+        EXPECT_EQ(create<Sprite>(name)->getContentSize(), Size{}) << name;
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre("damaged picture cut.png", "missing picture absent.png",
+                                          "damaged sheet bad.plist", "missing picture a b.png"));
+}
+
+TEST_F(PictureCacheTest, AFrameLoadsItsSheetAlsoAfterARelease) {
+    const SpriteFrame frame = frames.getSpriteFrame("green.png");
+    EXPECT_EQ(frame.rect, (Rect{20, 0, 20, 10}));
+    EXPECT_EQ(frame.insets, (Insets{1, 2, 3, 4}));
+
+    frames.removeSpriteFramesFromFile("res/pair.plist");
+    frames.removeSpriteFramesFromFile("absent.plist");
+    EXPECT_FALSE(frames.isSheetLoaded("pair.plist"));
+    EXPECT_EQ(frames.getImage("green.png"), frame);
+}
+
+TEST_F(PictureCacheTest, DecodingAnswersLaterAndInOrder) {
+    std::vector<std::pair<std::string, bool>> answers;
+    const auto request = [&](const char* name) {
+        textures.addImageAsync(name, [&answers, name](const TexturePtr& texture) {
+            answers.emplace_back(name, texture != nullptr);
+        });
+    };
+    request("pair.png");
+    request("absent.png");
+    const TexturePtr meanwhile = textures.addImage("pair.png");
+    request("cut.png");
+    request("res/pair.png");
+    textures.waitForDecoding();
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_TRUE(textures.isDecoding());
+
+    frame();
+    EXPECT_THAT(answers, ElementsAre(std::pair("pair.png", true), std::pair("absent.png", false),
+                                     std::pair("cut.png", false), std::pair("res/pair.png", true)));
+    EXPECT_EQ(textures.getTextureForKey("pair.png"), meanwhile);
+    EXPECT_FALSE(textures.isDecoding());
+    EXPECT_EQ(takeErrors().size(), 2U);
+}
+
+}  // namespace
+}  // namespace engine

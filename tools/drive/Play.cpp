@@ -1,0 +1,61 @@
+#include "tools/drive/Play.h"
+
+#include <fmt/format.h>
+
+#include "foundation/dialog/modal.h"
+#include "tools/drive/Nodes.h"
+#include "tools/drive/Verbs.h"
+
+namespace drive {
+namespace {
+
+constexpr std::ptrdiff_t REPORTED_LOG_LINES = 12;
+
+bool expectsError(const Step& step) {
+    Words words(step.text);
+    return words.accept("expect error") || words.accept("await error");
+}
+
+void refuseProblems(Stage& stage) {
+    if (!stage.problems().empty()) throw Failure("something went wrong unexpectedly");
+}
+
+void report(Stage& stage, const Step& step, std::string_view why) {
+    if (stage.isRunning() && engine::Director::getInstance().getRunningScene()) {
+        fmt::print("--- nodes\n{}", describeTree(stage.scene()));
+        fmt::print("--- picture\n{}\n", stage.shot("failure").string());
+    }
+    const auto& log = stage.log();
+    const auto first = log.end() - std::min(std::ssize(log), REPORTED_LOG_LINES);
+    fmt::print("--- log\n{}\n", fmt::join(first, log.end(), "\n"));
+    fmt::print("--- failed\n{}: {}\n{}\n", step.place, step.text, why);
+    for (const std::string& problem : stage.problems()) fmt::print("problem: {}\n", problem);
+}
+
+}  // namespace
+
+bool play(const std::vector<Step>& steps, Stage& stage) {
+    if (steps.empty()) throw Failure("the journey has no steps");
+    const Verbs verbs;
+    const Step* current = nullptr;
+    try {
+        for (const Step& step : steps) {
+            // A problem is blamed on the step that caused it, unless the next one expects it.
+            if (!expectsError(step)) refuseProblems(stage);
+            current = &step;
+            verbs.run(stage, step.text);
+        }
+        if (stage.isRunning() && modal::loadingCount() > 0 && current->text != "expect loading") {
+            throw Failure("the loading indicator is left up");
+        }
+        refuseProblems(stage);
+        stage.shutDown();
+        refuseProblems(stage);
+        return true;
+    } catch (const std::exception& error) {
+        report(stage, *current, error.what());
+        return false;
+    }
+}
+
+}  // namespace drive

@@ -1,0 +1,146 @@
+// What a player does: touching, typing and waiting.
+
+#include <fmt/format.h>
+
+#include "engine/gfx/Window.h"
+#include "engine/input/TouchDispatcher.h"
+#include "tools/drive/Nodes.h"
+#include "tools/drive/Verbs.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+constexpr auto TAP_TIME = 0.05s;
+/// Long enough for a press pulse to end and call back.
+constexpr auto PAUSE_AFTER_TOUCH = 0.15s;
+constexpr int DRAG_FRAMES = 12;
+
+/// A place on the screen: two numbers, or the middle of a node.
+struct Target {
+    Vec2 point;
+    NodePtr node;
+    bool byText = false;
+};
+
+Vec2 readPoint(Words& words) {
+    const double x = words.number();
+    return {x, words.number()};
+}
+
+Target readTarget(Stage& stage, Words& words) {
+    if (words.nextIsNumber()) return {readPoint(words)};
+
+    const Selector selector(words);
+    Node& node = selector.require(stage.scene());
+    const Vec2 point = node.convertToWorldSpace(node.getContentSize().center());
+    if (!stage.scene().contains(point) || node.isClippedAt(point)) {
+        throw Failure(fmt::format("\"{}\" is off screen at {}, {}", selector.name(), point.x, point.y));
+    }
+    return {point, node.shared_from_this(), selector.isByText()};
+}
+
+/// Through the window's own mapping, as a pointer's position would come.
+Vec2 asPointer(Vec2 world) {
+    const Window& window = Window::getInstance();
+    return window.toWorld(window.toWindow(world));
+}
+
+const Node& layerOf(const Node& node) {
+    const Node* parent = node.getParent();
+    return parent && parent->getParent() ? layerOf(*parent) : node;
+}
+
+/// A dialog's backdrop claims every touch, so it counts only when it is the target itself.
+bool reaches(const Node& claimant, const Target& target) {
+    if (claimant.isWithin(*target.node)) return true;
+    if (claimant.getName() == "dialog") return false;
+    return target.node->isWithin(claimant) ||
+           (target.byText && &layerOf(claimant) == &layerOf(*target.node));
+}
+
+class Finger {
+public:
+    void press(const Target& target, bool mustLand = true) {
+        _point = target.point;
+        auto& touches = TouchDispatcher::getInstance();
+        touches.touchBegan(asPointer(_point));
+        if (!target.node || !mustLand) return;
+        const auto lands = [&](const Node* claimant) { return reaches(*claimant, target); };
+        if (std::ranges::none_of(touches.getClaimants(), lands)) {
+            throw Failure("that node is covered, or takes no touch");
+        }
+    }
+
+    /// Reads "by DX DY" or a target, and slides there.
+    void slide(Stage& stage, Words& words) {
+        const Vec2 from = _point;
+        const Vec2 to = words.accept("by") ? from + readPoint(words) : readTarget(stage, words).point;
+        for (int frame = 1; frame <= DRAG_FRAMES; ++frame) {
+            _point = from + (to - from) * (static_cast<float>(frame) / DRAG_FRAMES);
+            TouchDispatcher::getInstance().touchMoved(asPointer(_point));
+            stage.frame();
+        }
+    }
+
+    void lift(Stage& stage, Seconds after) const {
+        stage.wait(after);
+        TouchDispatcher::getInstance().touchEnded(asPointer(_point));
+        stage.wait(PAUSE_AFTER_TOUCH);
+    }
+
+private:
+    Vec2 _point{};
+};
+
+Finger& finger() {
+    return Context::get<Finger>();
+}
+
+Finger& press(Stage& stage, Words& words, bool mustLand = true) {
+    const Target target = readTarget(stage, words);
+    finger().press(target, mustLand);
+    return finger();
+}
+
+void drag(Stage& stage, Words& words) {
+    press(stage, words);
+    words.accept("to");
+    finger().slide(stage, words);
+    // The finger rests before it lifts, so that a list is not flung.
+    finger().lift(stage, 0.3s);
+}
+
+void type(Stage& stage, Words& words) {
+    const Target field = readTarget(stage, words);
+    finger().press(field);
+    finger().lift(stage, TAP_TIME);
+
+    Window& window = Window::getInstance();
+    window.keyPressed.emit(Key::END);
+    for (auto left = textOf(*field.node).value_or("").size(); left > 0; --left) {
+        window.keyPressed.emit(Key::BACKSPACE);
+    }
+    window.textEntered.emit(words.word());
+    window.keyPressed.emit(Key::DONE);
+}
+
+}  // namespace
+
+void addPlayerVerbs(Verbs& verbs) {
+    verbs.action("tap", [](Stage& s, Words& w) { press(s, w).lift(s, TAP_TIME); });
+    verbs.action("poke", [](Stage& s, Words& w) { press(s, w, false).lift(s, TAP_TIME); });
+    verbs.action("hold", [](Stage& s, Words& w) { press(s, w).lift(s, w.duration()); });
+    verbs.action("press", [](Stage& s, Words& w) { press(s, w); });
+    verbs.action("slide", [](Stage& s, Words& w) { finger().slide(s, w); });
+    verbs.action("release", [](Stage& s, Words&) { finger().lift(s, 0s); });
+    verbs.action("cancel", [](Stage&, Words&) { TouchDispatcher::getInstance().touchCancelled(); });
+    verbs.action("drag", drag);
+    verbs.action("type", type);
+    verbs.action("wait", [](Stage& s, Words& w) { s.wait(w.duration()); });
+    verbs.action("background", [](Stage&, Words&) { Window::getInstance().enteredBackground.emit(); });
+}
+
+}  // namespace drive

@@ -1,0 +1,97 @@
+#include "tools/drive/Stage.h"
+
+#include <fmt/format.h>
+
+#include "engine/Errors.h"
+#include "engine/Random.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/gfx/Window.h"
+#include "foundation/util/log.h"
+#include "tools/drive/Journey.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+/// Noon of a Tuesday in China.
+constexpr auto FIRST_WALL_TIME = std::chrono::sys_days(2026y / std::chrono::March / 10) + 4h;
+constexpr std::size_t KEPT_LOG_LINES = 500;
+
+}  // namespace
+
+Stage::Stage(StageOptions options)
+    : _options(std::move(options)),
+      _deadline(std::chrono::steady_clock::now() + _options.realTimeLimit),
+      _wallTime(FIRST_WALL_TIME) {}
+
+void Stage::boot() {
+    shutDown();
+    _context.emplace();
+    Context::emplace<Clock>(_wallTime);
+    Context::emplace<Random>(_options.seed);
+    Context::emplace<Window>(WindowOptions{.size = _screen, .offscreen = true});
+    Files::getInstance().setWritablePath(_options.home);
+    watchForProblems();
+}
+
+void Stage::shutDown() {
+    if (_context) _wallTime = Clock::getInstance().wallTime();
+    _context.reset();
+    _watchers.clear();
+}
+
+void Stage::watchForProblems() {
+    const auto note = [this](std::string_view problem) { _problems.emplace_back(problem); };
+    _watchers.push_back(Errors::getInstance().reported.connect(note));
+    _watchers.push_back(Errors::getInstance().escaped.connect(note));
+    _watchers.push_back(
+        util::log::lines().connect([this, note](util::log::Level level, std::string_view line) {
+            line = line.substr(0, line.find_last_not_of("\r\n") + 1);
+            if (level == util::log::Level::ERROR) note(line);
+            if (_log.size() == KEPT_LOG_LINES) _log.pop_front();
+            _log.emplace_back(line);
+        }));
+}
+
+Scene& Stage::scene() const {
+    Scene* scene = _context ? Director::getInstance().getRunningScene() : nullptr;
+    if (!scene) throw Failure("no scene is running");
+    return *scene;
+}
+
+void Stage::checkRealTime() const {
+    if (std::chrono::steady_clock::now() > _deadline) throw Failure("out of real time");
+}
+
+void Stage::settle() {
+    if (!_context) return;
+    TextureCache& textures = TextureCache::getInstance();
+    do {
+        checkRealTime();
+        textures.waitForDecoding();
+    } while (Director::getInstance().poll() || textures.isDecoding());
+}
+
+void Stage::frame() {
+    if (!_context) throw Failure("the client is not running");
+    Clock::getInstance().advance(FRAME_TIME);
+    Director& director = Director::getInstance();
+    if (director.isAnimating() && !director.hasEnded()) director.update();
+    settle();
+}
+
+void Stage::wait(Seconds time) {
+    for (auto passed = 0ns; passed < time; passed += FRAME_TIME) frame();
+}
+
+Path Stage::shot(std::string_view name) {
+    const Path file = _options.shots / fmt::format("{}.png", name);
+    if (!createDirectory(_options.shots) || !Window::getInstance().saveFrame(&scene(), file)) {
+        throw Failure(fmt::format("cannot write {}", file.string()));
+    }
+    return file;
+}
+
+}  // namespace drive

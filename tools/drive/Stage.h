@@ -1,0 +1,67 @@
+// The client as a journey sees it: off screen, on a stepped clock, with all that goes wrong noted.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Context.h"
+#include "engine/Director.h"
+#include "engine/Files.h"
+#include "engine/Subscription.h"
+
+namespace drive {
+
+struct StageOptions {
+    /// Where pictures go.
+    engine::Path shots;
+    /// The client's writable directory, which outlasts a restart.
+    engine::Path home;
+    unsigned seed = 1;
+    std::chrono::seconds realTimeLimit{240};
+};
+
+class Stage {
+public:
+    explicit Stage(StageOptions options);
+
+    /// The window's size in pixels, from the next `boot` on.
+    void setScreen(engine::Size size) { _screen = size; }
+
+    /// Ends the running client, if any, and makes a fresh engine. The clock goes on.
+    void boot();
+    void shutDown();
+    bool isRunning() const { return _context.has_value(); }
+    /// Fails when nothing runs.
+    engine::Scene& scene() const;
+
+    /// Delivers all that is under way outside the client, without moving the clock.
+    void settle();
+    void frame();
+    void wait(engine::Seconds time);
+
+    engine::Path shot(std::string_view name);
+
+    /// Logged errors, engine reports and escaped exceptions that no step has accounted for.
+    std::vector<std::string>& problems() { return _problems; }
+    /// The latest lines of the client's log.
+    const std::deque<std::string>& log() const { return _log; }
+
+private:
+    void watchForProblems();
+    void checkRealTime() const;
+
+    StageOptions _options;
+    std::chrono::steady_clock::time_point _deadline;
+    engine::Size _screen{1280, 720};
+    engine::WallTime _wallTime;
+    std::vector<std::string> _problems;
+    std::deque<std::string> _log;
+    std::vector<engine::Subscription> _watchers;
+    std::optional<engine::Context> _context;
+};
+
+}  // namespace drive

@@ -1,0 +1,27 @@
+// luopo-drive: plays a journey against the client, off screen.
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "engine/TemporaryFolder.h"
+#include "tools/drive/Play.h"
+
+int main(int argc, char** argv) {
+    engine::Path journey;
+    const engine::TemporaryFolder home;
+    drive::StageOptions options{.shots = "shots", .home = home.path()};
+
+    CLI::App arguments("Plays a journey against the client, off screen.");
+    arguments.add_option("journey", journey, "The journey's file")->required();
+    arguments.add_option("--shots", options.shots, "The folder for its pictures");
+    arguments.add_option("--seed", options.seed, "The seed of all that is random");
+    CLI11_PARSE(arguments, argc, argv);
+
+    try {
+        drive::Stage stage(options);
+        return drive::play(drive::loadJourney(journey), stage) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "luopo-drive: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
