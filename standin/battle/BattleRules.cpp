@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <sstream>
 
-#include "native/Value.h"
+#include "standin/World.h"
 
 namespace standin {
 namespace {
@@ -58,14 +58,16 @@ std::vector<double> parseCoefficients(const nxq::Row& row) {
 
 }  // namespace
 
-BattleRules::BattleRules(Table skills, Table buffs, Table restraints) {
-    for (const nxq::Row& row : skills) _skills[row.integer("id")] = parseSkill(row);
-    for (const nxq::Row& row : buffs) {
+BattleRules::BattleRules(World& world) {
+    for (const nxq::Row& row : world.table("data/skills.tsv")) {
+        _skills[row.integer("id")] = parseSkill(row);
+    }
+    for (const nxq::Row& row : world.table("data/buffs.tsv")) {
         _effects[row.integer("id")] = oneOf<Effect>(
             row, "rule",
             {"none", "harm", "stun", "weaken", "expose", "mend", "strengthen", "guard", "immune"});
     }
-    for (const nxq::Row& row : restraints) {
+    for (const nxq::Row& row : world.table("data/restraints.tsv")) {
         _raceTypes[row.integer("id")] = {row.integer("pri"), parseCoefficients(row)};
     }
 }

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <map>
-#include <span>
 #include <vector>
-
-#include "native/Table.h"
 
 namespace standin {
 
+class World;
+
+/// Shared by all accounts: `world.state<BattleRules>()`.
 class BattleRules {
 public:
     enum class Use { DAMAGE, HEAL, BUFF, SUMMON };
@@ -26,9 +26,7 @@ public:
         int buff = 0;
     };
 
-    using Table = std::span<const nxq::Row>;
-
-    BattleRules(Table skills, Table buffs, Table restraints);
+    explicit BattleRules(World& world);
 
     Skill skill(int id) const;
     Effect effectOf(int buff) const;

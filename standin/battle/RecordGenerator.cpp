@@ -248,9 +248,9 @@ private:
         double amount = baseDamage(actor.pet.properties, target.pet.properties, skill.kind);
         amount *= skill.kind == Kind::ULTIMATE ? ULTIMATE_STRENGTH : NORMAL_STRENGTH;
         amount *= _rules.restraint(actor.pet.raceTypes, target.pet.raceTypes);
-        amount *= std::pow(BUFF_FACTOR,
-                           under(actor, Effect::STRENGTHEN) - under(actor, Effect::WEAKEN) +
-                               under(target, Effect::EXPOSE) - under(target, Effect::GUARD));
+        amount *=
+            std::pow(BUFF_FACTOR, under(actor, Effect::STRENGTHEN) - under(actor, Effect::WEAKEN) +
+                                      under(target, Effect::EXPOSE) - under(target, Effect::GUARD));
         if (skill.aim != Aim::ONE) amount *= SPREAD_FACTOR;
         if (favoured(actor.team)) {
             amount = std::max(amount, maxHp(target) * FAVOURED_DEALS_AT_LEAST);

@@ -111,13 +111,13 @@ class Showcase {
 public:
     explicit Showcase(const std::string& user)
         : _rival(otherThan(user, "演武教官")),
-          _left(_writer.enlist(0, player(user, {brawler(2, 3, FIRE), caster(4, 1241, GOD_WATER),
-                                                caster(6, 1393, GOD_GRASS),
-                                                summonedBy(6, brawler(3, 2, FIRE))}))),
-          _right(_writer.enlist(
-              1, player(_rival, {brawler(2, 4, GRASS), caster(4, 1279, WATER),
-                                 withUnique(DARK_MOVIE, caster(5, 1346, GOD_DARK)),
-                                 summonedBy(5, caster(3, 1280, GOD_FIRE))}))),
+          _left(_writer.enlist(
+              0, player(user, {brawler(2, 3, FIRE), caster(4, 1241, GOD_WATER),
+                               caster(6, 1393, GOD_GRASS), summonedBy(6, brawler(3, 2, FIRE))}))),
+          _right(
+              _writer.enlist(1, player(_rival, {brawler(2, 4, GRASS), caster(4, 1279, WATER),
+                                                withUnique(DARK_MOVIE, caster(5, 1346, GOD_DARK)),
+                                                summonedBy(5, caster(3, 1280, GOD_FIRE))}))),
           _unit(0, user, _rival) {}
 
     nxq::Value write() {

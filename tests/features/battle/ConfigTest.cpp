@@ -17,9 +17,12 @@ class Config : public EngineTest {};
 TEST_F(Config, SkillsComeFromTheTableOrAreTheDefault) {
     using enum SkillTypes;
     const std::tuple<int, std::string, std::string, SkillTypes, SkillTypes> cases[] = {
-        {100001, "热爪", "伤害", REMOTE, PHYSICS},    {100013, "硬钳", "伤害", CLOSE, PHYSICS},
-        {120001, "治愈之光", "治疗", REMOTE, MAGIC},  {230001, "战魂觉醒", "BuffOnly", REMOTE, UNIQUE},
-        {240001, "契约召唤", "伤害", REMOTE, SUMMON}, {42, "新技能", "伤害", REMOTE, PHYSICS},
+        {100001, "热爪", "伤害", REMOTE, PHYSICS},
+        {100013, "硬钳", "伤害", CLOSE, PHYSICS},
+        {120001, "治愈之光", "治疗", REMOTE, MAGIC},
+        {230001, "战魂觉醒", "BuffOnly", REMOTE, UNIQUE},
+        {240001, "契约召唤", "伤害", REMOTE, SUMMON},
+        {42, "新技能", "伤害", REMOTE, PHYSICS},
     };
     for (const auto& expected : cases) {
         const SkillDefine skill = BattleConfig::getSkillDefineById(std::get<0>(expected));
@@ -39,22 +42,24 @@ TEST_F(Config, EverySkillRowIsWellFormed) {
         EXPECT_NE(skill.type2, SkillTypes::UNKNOWN) << skill.id;
         EXPECT_FALSE(skill.name.empty() || skill.desc.empty()) << skill.id;
     });
-    EXPECT_EQ(std::distance(ids.lower_bound(201000), ids.lower_bound(202000)), 56) << "with a movie";
+    EXPECT_EQ(std::distance(ids.lower_bound(201000), ids.lower_bound(202000)), 56)
+        << "with a movie";
     EXPECT_EQ(std::distance(ids.lower_bound(301000), ids.end()), 68) << "hero skills";
 }
 
 TEST_F(Config, OnlyKnownNegativeCodesDisableAnAttack) {
     EXPECT_EQ(BattleConfig::getSkillExecutDefine(1)->type, SkillExecuteDefine::TYPE_NORMAL);
-    EXPECT_EQ(BattleConfig::getSkillExecutDefine(-10)->type, SkillExecuteDefine::TYPE_ATTACK_DISABLE);
+    EXPECT_EQ(BattleConfig::getSkillExecutDefine(-10)->type,
+              SkillExecuteDefine::TYPE_ATTACK_DISABLE);
     EXPECT_FALSE(BattleConfig::getSkillExecutDefine(-7));
     EXPECT_FALSE(BattleConfig::getSkillExecutDefine(std::nullopt));
 }
 
 TEST_F(Config, RestraintIsBetweenDominantRaceTypes) {
     const std::tuple<Ids, Ids, double> cases[] = {
-        {{3}, {4}, 1.3},      {{4}, {3}, 0.7},      {{3, 2}, {4, 2}, 1.3}, {{3}, {4, 22}, 1},
-        {{4, 21}, {22}, 1.5}, {{21, 22}, {23}, 0.5}, {{21}, {5}, 1.3},      {{}, {4}, 1},
-        {{99, 3}, {-1, 4}, 1.3},
+        {{3}, {4}, 1.3},   {{4}, {3}, 0.7},      {{3, 2}, {4, 2}, 1.3},
+        {{3}, {4, 22}, 1}, {{4, 21}, {22}, 1.5}, {{21, 22}, {23}, 0.5},
+        {{21}, {5}, 1.3},  {{}, {4}, 1},         {{99, 3}, {-1, 4}, 1.3},
     };
     for (const auto& [source, target, expected] : cases) {
         EXPECT_EQ(getRestraintCoefficient(source, target), expected)

@@ -70,19 +70,31 @@ TEST(Record, ReadsTeamsAndFlowWhateverFormTheNumbersTake) {
 TEST(Record, RefusesWhatCouldNotBePlayed) {
     const Value absent;
     const std::pair<std::string, Value> faults[] = {
-        {"/or", absent},           {"/or/team", absent},
-        {"/or/team/0/id", 0},      {"/or/team/0/id", 2},
-        {"/or/team/0/players", absent}, {PLAYER + "/name", absent},
-        {PLAYER + "/cts", absent}, {FIGHTER + "/x", 3},
-        {FIGHTER + "/y", -1}, {FIGHTER + "/y", 0.5},
+        {"/or", absent},
+        {"/or/team", absent},
+        {"/or/team/0/id", 0},
+        {"/or/team/0/id", 2},
+        {"/or/team/0/players", absent},
+        {PLAYER + "/name", absent},
+        {PLAYER + "/cts", absent},
+        {FIGHTER + "/x", 3},
+        {FIGHTER + "/y", -1},
+        {FIGHTER + "/y", 0.5},
         {FIGHTER + "/raceId", "../1"},
-        {"/fr", absent},           {"/fr", "text"},
-        {"/fr/0/bfn", 3},          {"/fr/0/pr", absent},
-        {"/fr/0/pr/ml", absent},   {"/fr/0/pr/dl", absent},
-        {"/fr/0/rl", absent},      {ROUND + "/trl", absent},
-        {ROUND + "/cn/rl/0/t", 4}, {ROUND + "/cn/rl/0/t", "1"},
-        {"/win", absent},          {"/win", "left"},
-        {"/1cr/bid", 1},           {"/ir/buffrs/0/i", 1},
+        {"/fr", absent},
+        {"/fr", "text"},
+        {"/fr/0/bfn", 3},
+        {"/fr/0/pr", absent},
+        {"/fr/0/pr/ml", absent},
+        {"/fr/0/pr/dl", absent},
+        {"/fr/0/rl", absent},
+        {ROUND + "/trl", absent},
+        {ROUND + "/cn/rl/0/t", 4},
+        {ROUND + "/cn/rl/0/t", "1"},
+        {"/win", absent},
+        {"/win", "left"},
+        {"/1cr/bid", 1},
+        {"/ir/buffrs/0/i", 1},
     };
     for (const auto& [path, value] : faults) {
         EXPECT_THROW(parse(sampleWith(path, value)), MalformedRecord) << path << " = " << value;
@@ -92,7 +104,8 @@ TEST(Record, RefusesWhatCouldNotBePlayed) {
 
 TEST(Record, OnlyAPlayerOfTheWinningTeamHasWon) {
     EXPECT_TRUE(parse(sample()).isWinner("甲"));
-    for (const int winner : {1, -1, 2}) EXPECT_FALSE(parse(sampleWith("/win", winner)).isWinner("甲"));
+    for (const int winner : {1, -1, 2})
+        EXPECT_FALSE(parse(sampleWith("/win", winner)).isWinner("甲"));
 }
 
 TEST(Record, ALaterNamesakeTakesTheEarlierPlace) {
@@ -150,7 +163,8 @@ TEST(Record, AnAbsentHitIsAMissAndAnAbsentBlockIsNeither) {
     EXPECT_TRUE(bare.miss);
     EXPECT_EQ(bare.block, std::nullopt);
 
-    const SkillResult hit = SkillResult::parseServerResponce(Value{{"ishit", true}, {"isbl", false}});
+    const SkillResult hit =
+        SkillResult::parseServerResponce(Value{{"ishit", true}, {"isbl", false}});
     EXPECT_FALSE(hit.miss);
     EXPECT_EQ(hit.block, false);
 }
@@ -179,7 +193,8 @@ TEST(Record, TheFirstAffectedTargetStrikesBack) {
               std::tuple(7, true, false, false));
     EXPECT_THAT(target.numResult->attackHps, ElementsAre(-20));
 
-    EXPECT_FALSE(parse(sample()).battleFlow.battleUnits[0].roundResults[0].reverseToCounterResult(1));
+    EXPECT_FALSE(
+        parse(sample()).battleFlow.battleUnits[0].roundResults[0].reverseToCounterResult(1));
 }
 
 TEST(Record, OptionalPartsTellAbsentFromEmpty) {

@@ -1,11 +1,11 @@
 // The stand-in's records as the client reads them.
 #include <map>
-#include <random>
 #include <set>
 
 #include "features/battle/config/BattleConfig.h"
 #include "features/battle/record/BattleResult.h"
 #include "native/Amf3.h"
+#include "standin/World.h"
 #include "standin/battle/RecordGenerator.h"
 #include "standin/battle/ScriptedRecords.h"
 #include "tests/support/EngineTest.h"
@@ -63,7 +63,8 @@ private:
         const std::string macro = macroOf(round);
         shown.insert(macro);
         if (macro == "close") EXPECT_EQ(round.targetSkillResults.size(), 1);
-        if (round.skillId == actor.info.uniqueSkill()) shown.insert(fmt::format("unique {}", actor.team));
+        if (round.skillId == actor.info.uniqueSkill())
+            shown.insert(fmt::format("unique {}", actor.team));
 
         std::vector<std::pair<State*, const SkillNumResult*>> shares{
             {&actor, &round.sourceSkillNumResult.value()}};
@@ -155,15 +156,13 @@ const std::vector<std::string> IN_ANY_DUEL{
 
 class StandinRecords : public EngineTest {
 protected:
-    static std::vector<nxq::Row> table(std::string_view name) {
-        return DataTable::load(name, std::identity());
-    }
-
-    int between(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
+    int between(int low, int high) { return _world.between(low, high); }
 
     /// Any skills in any slot and very uneven levels; positions may clash or lie off the grid.
     LineUp anyLineUp() {
-        const auto anySkill = [&] { return _skills[between(0, std::ssize(_skills) - 1)].integer("id"); };
+        const auto anySkill = [&] {
+            return _skills[between(0, std::ssize(_skills) - 1)].integer("id");
+        };
         LineUp lineUp{.name = "甲"};
         for (int count = between(1, 6); count > 0; --count) {
             const int position = lineUp.pets.empty() ? 5 : between(0, 10);
@@ -176,9 +175,9 @@ protected:
         return lineUp;
     }
 
-    std::mt19937 _random{1};
-    const std::vector<nxq::Row> _skills = table("data/skills.tsv");
-    const standin::BattleRules _rules{_skills, table("data/buffs.tsv"), table("data/restraints.tsv")};
+    standin::World _world{standin::Options()};
+    const std::vector<nxq::Row>& _skills = _world.table("data/skills.tsv");
+    const standin::BattleRules& _rules = _world.state<standin::BattleRules>();
 };
 
 TEST_F(StandinRecords, GeneratedDuelsAddUpAndEndAsAsked) {
