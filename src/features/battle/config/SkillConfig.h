@@ -58,6 +58,9 @@ private:
     std::unordered_map<int, SkillDefine> _config;
 };
 
+/// Has nothing to read: descriptions are a column of the skill table.
+class SkillDescConfigXML {};
+
 struct SkillExecuteDefine {
     /// Also the code of normal execution.
     static constexpr int TYPE_NORMAL = 1;
