@@ -142,6 +142,7 @@ void addPlayerVerbs(Verbs& verbs) {
     verbs.action("drag", drag);
     verbs.action("type", type);
     verbs.action("wait", [](Stage& s, Words& w) { s.wait(w.duration()); });
+    verbs.action("skip", [](Stage& s, Words& w) { s.skip(w.duration()); });
     verbs.action("background",
                  [](Stage&, Words&) { Window::getInstance().enteredBackground.emit(); });
 }
