@@ -96,9 +96,10 @@ void describe(const Node& node, int depth, std::string& out) {
     const bool listed = !node.getName().empty() || text;
     if (listed) {
         const Rect box = node.getWorldTransform().apply(node.getContentRect());
-        out += fmt::format("{:{}}{} ({:.0f},{:.0f} {:.0f}x{:.0f}){}{}\n", "", 2 * depth,
-                           node.getName(), box.x, box.y, box.width, box.height,
-                           text ? fmt::format(" \"{}\"", *text) : "", isShown(node) ? "" : " hidden");
+        out +=
+            fmt::format("{:{}}{} ({:.0f},{:.0f} {:.0f}x{:.0f}){}{}\n", "", 2 * depth,
+                        node.getName(), box.x, box.y, box.width, box.height,
+                        text ? fmt::format(" \"{}\"", *text) : "", isShown(node) ? "" : " hidden");
     }
     if (!isShown(node)) return;
     for (const NodePtr& child : node.getChildren()) describe(*child, depth + listed, out);

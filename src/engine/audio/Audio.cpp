@@ -40,8 +40,9 @@ private:
 
 struct Output {
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    const bool open = started && Mix_OpenAudioDevice(Audio::SAMPLE_RATE, AUDIO_S16SYS,
-                                                     Audio::CHANNELS, BUFFER_FRAMES, nullptr, 0) == 0;
+    const bool open =
+        started && Mix_OpenAudioDevice(Audio::SAMPLE_RATE, AUDIO_S16SYS, Audio::CHANNELS,
+                                       BUFFER_FRAMES, nullptr, 0) == 0;
 
     ~Output() {
         if (open) Mix_CloseAudio();

@@ -121,7 +121,8 @@ private:
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         // What began with a checked certificate is not redirected to plain text.
-        set(CURLOPT_REDIR_PROTOCOLS_STR, _request.url.starts_with("https") ? "https" : "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR,
+            _request.url.starts_with("https") ? "https" : "http,https");
         set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);

@@ -63,7 +63,9 @@ public:
     }
 
     Seconds startOf(const AVFrame& frame) const { return tick() * frame.best_effort_timestamp; }
-    Seconds endOf(const AVFrame& frame) const { return startOf(frame) + tick() * frame.pkt_duration; }
+    Seconds endOf(const AVFrame& frame) const {
+        return startOf(frame) + tick() * frame.pkt_duration;
+    }
 
 private:
     Seconds tick() const { return Seconds(av_q2d(_stream->time_base)); }

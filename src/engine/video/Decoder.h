@@ -1,4 +1,5 @@
-// Reads the pictures and the sound of an MP4 file. Both throw `std::runtime_error` on a damaged one.
+// Reads the pictures and the sound of an MP4 file. Both throw `std::runtime_error` on a damaged
+// one.
 #pragma once
 
 #include <memory>
