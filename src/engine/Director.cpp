@@ -124,8 +124,10 @@ void Director::run() {
         callSafely(&Window::pumpEvents, window);
         if (_animating) {
             update();
-            draw();
+        } else {
+            poll();
         }
+        draw();
         nextFrame = std::max<Time>(nextFrame + _frameTime, std::chrono::steady_clock::now());
         std::this_thread::sleep_until(nextFrame);
     }

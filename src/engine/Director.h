@@ -50,7 +50,7 @@ public:
     bool hasEnded() const { return _ended; }
 
     void setFrameRate(int framesPerSecond) { _frameTime = Seconds(1.0 / framesPerSecond); }
-    /// While stopped, `run` still takes input but neither updates nor draws.
+    /// While stopped, timers and actions stand still; `run` polls and draws, so a video goes on.
     void stopAnimation() { _animating = false; }
     void startAnimation() { _animating = true; }
     bool isAnimating() const { return _animating; }

@@ -1,23 +1,10 @@
 #include "tests/support/EngineTest.h"
 
-#include <cstdlib>
-
 #include "engine/Errors.h"
 #include "engine/Random.h"
 #include "engine/input/TouchDispatcher.h"
 
 using namespace engine;
-
-TemporaryFolder::TemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "luopo-XXXXXX";
-    if (!::mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
-    _path = name;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
 
 EngineTest::EngineTest() {
     using namespace std::chrono;

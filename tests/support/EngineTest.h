@@ -12,20 +12,9 @@
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Subscription.h"
+#include "engine/TemporaryFolder.h"
 
-/// A folder that goes, with all it holds, when this does.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const engine::Path& path() const { return _path; }
-
-private:
-    engine::Path _path;
-};
+using engine::TemporaryFolder;
 
 /// Fails a test that leaves an engine error or an escaped exception untaken.
 class EngineTest : public testing::Test {

@@ -5,19 +5,11 @@
 #include "tools/bake/Fonts.h"
 #include "tools/bake/Layout.h"
 #include "tools/bake/Sheet.h"
+#include "tools/bake/Sound.h"
+#include "tools/bake/Video.h"
 
 namespace bake {
 namespace {
-
-/// Makes one file from one source, at the source's path but with another extension.
-struct Rule {
-    std::string_view from;
-    std::string_view to;
-    void (*make)(const Path& source, const Path& output);
-};
-
-/// A file that no rule matches is copied.
-constexpr std::array<Rule, 0> RULES{};
 
 /// Leaves out the build's own file, and the hidden files and backups of editors.
 bool isSource(std::string_view name) {
@@ -53,9 +45,9 @@ bool staysInside(const Path& path) {
 /// Works out every file that the sources ask for, and checks them against each other.
 class Plan {
 public:
-    Plan(const Path& folder, const Sources& sources) {
+    explicit Plan(const Sources& sources) {
         for (const auto& [path, content] : sources) {
-            if (!isDocument(path)) add(fileJob(folder, path, content));
+            if (!isDocument(path)) add(textJob(path, path, content));
         }
         add(textJob("font/main.ttc", TEXT_FONT, readFile(TEXT_FONT)));
         declareAll(sources);
@@ -70,16 +62,6 @@ public:
     const ByName<Job>& jobs() const { return _jobs; }
 
 private:
-    static Job fileJob(const Path& folder, const std::string& path, const std::string& content) {
-        for (const auto& rule : RULES) {
-            if (!path.ends_with(rule.from)) continue;
-            return {Path(path).replace_extension(rule.to), path,
-                    hashOf(std::string(rule.from) + content),
-                    [rule, source = folder / path](const Path& file) { rule.make(source, file); }};
-        }
-        return textJob(path, path, content);
-    }
-
     void declareAll(const Sources& sources) {
         const Library library(sources);
         const auto& documents = library.documents();
@@ -98,6 +80,10 @@ private:
             declareSheet(std::move(element), folder);
         } else if (element.tag == "layout") {
             _layouts.push_back(std::move(element));
+        } else if (element.tag == "sound") {
+            add(soundJob(element));
+        } else if (element.tag == "video") {
+            add(videoJob(std::move(element), folder));
         } else if (element.tag == "alias") {
             element.allowOnly({"path", "of"});
             _aliases.push_back(std::move(element));
@@ -212,7 +198,7 @@ Report bakeAssets(const Options& options) {
     const auto inputs = hashAll(sources);
     Output output(options.output, options.stamps, options.version);
     if (output.isCurrent(inputs)) return {};
-    return output.update(Plan(options.assets, sources).jobs(), inputs);
+    return output.update(Plan(sources).jobs(), inputs);
 }
 
 }  // namespace bake

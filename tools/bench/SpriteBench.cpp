@@ -15,7 +15,7 @@ constexpr int SPRITES = 2000;
 constexpr int SHEET_SIDE = 256;
 constexpr float FRAME_SIDE = 32;
 
-class DiscardingDevice : public Device {
+class DiscardingDevice : public GraphicsDevice {
     void draw(const Batch& batch) override { benchmark::DoNotOptimize(batch.vertices.data()); }
 };
 

@@ -164,7 +164,7 @@ nxq::Value stateOf(const Node& node) {
     if (const auto* bar = as<LoadingBar>(node)) state["percent"] = std::lround(bar->getPercent());
     if (const auto* slider = as<Slider>(node)) state["percent"] = slider->getPercent();
     if (const auto* box = as<CheckBox>(node)) state["selected"] = box->isSelected();
-    if (const auto* list = as<ListView>(node)) state["items"] = list->getItems().size();
+    if (const auto* list = as<ListView>(node)) state["items"] = list->getItemCount();
     if (const auto* table = as<TableView>(node)) state["items"] = table->getRowCount();
     if (const auto* sprite = as<Sprite>(node)) {
         state["shader"] = sprite->getShader() ? sprite->getShader()->getName() : "";

@@ -40,6 +40,17 @@ void placeVertex() {
 #line 1
 )";
 
+/// For a batch of one texture and no mask. A software rasteriser pays for every branch of the
+/// general prelude, taken or not.
+constexpr const char* LEAN_FRAGMENT_PRELUDE = R"(
+uniform sampler2D u_textures[1];
+
+vec4 texel() {
+    return v_slot < -0.5 ? vec4(1.0) : texture2D(u_textures[0], v_uv);
+}
+#line 1
+)";
+
 constexpr const char* FRAGMENT_PRELUDE = R"(
 uniform sampler2D u_textures[5];
 
@@ -139,16 +150,17 @@ bool link(GLuint program) {
     return linked;
 }
 
-GLuint buildProgram(const ShaderProgram& shader) {
+GLuint buildProgram(const ShaderProgram& shader, bool lean) {
+    const char* prelude = lean ? LEAN_FRAGMENT_PRELUDE : FRAGMENT_PRELUDE;
     const GLuint program = glCreateProgram();
     if (!attachStage(program, GL_VERTEX_SHADER, VERTEX_PRELUDE, shader.getVertexSource()) ||
-        !attachStage(program, GL_FRAGMENT_SHADER, FRAGMENT_PRELUDE, shader.getFragmentSource()) ||
+        !attachStage(program, GL_FRAGMENT_SHADER, prelude, shader.getFragmentSource()) ||
         !link(program)) {
         glDeleteProgram(program);
         return 0;
     }
     glUseProgram(program);
-    glUniform1iv(glGetUniformLocation(program, "u_textures"), TEXTURE_UNITS.size(),
+    glUniform1iv(glGetUniformLocation(program, "u_textures"), lean ? 1 : TEXTURE_UNITS.size(),
                  TEXTURE_UNITS.data());
     return program;
 }
@@ -188,7 +200,8 @@ void GlDevice::beginFrame(Viewport viewport, Size visibleSize) {
 
 void GlDevice::draw(const Batch& batch) {
     const ShaderProgram& look = batch.shader ? *batch.shader : _plain;
-    useShader(batch.stencil == StencilMode::TEST ? look : _stencil);
+    useShader(batch.stencil == StencilMode::TEST ? look : _stencil,
+              !batch.mask && !batch.textures[1]);
     for (int unit = 0; Texture * texture : batch.textures) bind(texture, unit++);
     bind(batch.mask, MASK_UNIT);
     setScissor(batch.clip);
@@ -201,18 +214,19 @@ void GlDevice::draw(const Batch& batch) {
 
 Image GlDevice::readFrame() const {
     Image image = Image::blank(_viewport.width, _viewport.height);
-    // GL counts rows from the bottom.
+    std::vector<std::uint8_t> bottomUp(image.pixels.size());
+    glReadPixels(_viewport.x, _viewport.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bottomUp.data());
     const std::size_t pitch = std::size_t{Image::CHANNELS} * image.width;
     for (int row = 0; row < image.height; ++row) {
-        glReadPixels(_viewport.x, _viewport.y + image.height - 1 - row, image.width, 1, GL_RGBA,
-                     GL_UNSIGNED_BYTE, &image.pixels[row * pitch]);
+        std::copy_n(&bottomUp[(image.height - 1 - row) * pitch], pitch, &image.pixels[row * pitch]);
     }
     return image;
 }
 
-void GlDevice::useShader(const ShaderProgram& shader) {
-    GLuint program = programFor(shader);
-    if (program == 0) program = programFor(_plain);
+void GlDevice::useShader(const ShaderProgram& shader, bool lean) {
+    GLuint program = programFor(shader, lean);
+    if (program == 0) program = programFor(_plain, lean);
 
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "u_visibleSize"), _visibleSize.width,
@@ -222,10 +236,10 @@ void GlDevice::useShader(const ShaderProgram& shader) {
     }
 }
 
-unsigned GlDevice::programFor(const ShaderProgram& shader) {
-    const auto sources = std::tie(shader.getVertexSource(), shader.getFragmentSource());
+unsigned GlDevice::programFor(const ShaderProgram& shader, bool lean) {
+    const auto sources = std::tie(shader.getVertexSource(), shader.getFragmentSource(), lean);
     if (const auto found = _programs.find(sources); found != _programs.end()) return found->second;
-    return _programs[sources] = buildProgram(shader);
+    return _programs[sources] = buildProgram(shader, lean);
 }
 
 void GlDevice::bind(Texture* texture, int unit) {

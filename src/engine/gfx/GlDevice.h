@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/gfx/Device.h"
+#include "engine/gfx/GraphicsDevice.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/gfx/Texture.h"
@@ -23,7 +23,7 @@ struct Viewport {
 };
 
 /// It deletes nothing at its end: its objects go with the context.
-class GlDevice final : public Device {
+class GlDevice final : public GraphicsDevice {
 public:
     GlDevice();
 
@@ -33,16 +33,16 @@ public:
     Image readFrame() const;
 
 private:
-    void useShader(const ShaderProgram& shader);
-    unsigned programFor(const ShaderProgram& shader);
+    void useShader(const ShaderProgram& shader, bool lean);
+    unsigned programFor(const ShaderProgram& shader, bool lean);
     void bind(Texture* texture, int unit);
     std::shared_ptr<const unsigned> makeTextureName();
     void setScissor(const Rect& clip) const;
 
     const ShaderProgram _plain;
     const ShaderProgram _stencil;
-    /// By their two sources; 0 for a pair that does not compile.
-    std::map<std::tuple<std::string, std::string>, unsigned, std::less<>> _programs;
+    /// By their two sources and their prelude; 0 for one that does not compile.
+    std::map<std::tuple<std::string, std::string, bool>, unsigned, std::less<>> _programs;
     /// A texture may die at any time, even after the device: it leaves its name here.
     std::shared_ptr<std::vector<unsigned>> _orphans = std::make_shared<std::vector<unsigned>>();
     Texture _blank{Image::blank(1, 1)};

@@ -11,6 +11,8 @@ namespace {
 constexpr std::size_t CORNERS = Batch::CORNERS;
 constexpr int NO_SLOT = -1;
 constexpr float NO_MASK = -1;
+/// In square points. So large a quad is cheaper alone, where its shader reads a single texture.
+constexpr float LARGE_AREA = 320 * 320;
 
 using Corners = std::array<Vec2, CORNERS>;
 
@@ -58,6 +60,7 @@ bool sameShader(const ShaderProgram* one, const ShaderProgram* other) {
 RenderStats Renderer::render(Node& root, Size visibleSize, float pixelsPerPoint) {
     // An exception may have ended the last frame half way.
     resetBatch();
+    _batch.stencil = StencilMode::TEST;
     _masks.clear();
     _clips.assign(1, {0, 0, visibleSize.width, visibleSize.height});
     _pixelsPerPoint = pixelsPerPoint;
@@ -75,7 +78,8 @@ void Renderer::draw(const Quad& quad, const Paint& paint, const DrawState& state
         ++_stats.culled;
         return;
     }
-    if (!fitsBatch(paint, bounds)) {
+    const bool large = bounds.width * bounds.height > LARGE_AREA;
+    if (large || !fitsBatch(paint, bounds)) {
         flush();
         _batch.shader = paint.shader;
         _batch.clip = _clips.back();
@@ -93,6 +97,7 @@ void Renderer::draw(const Quad& quad, const Paint& paint, const DrawState& state
             {positions[i], uvs[i], maskUvs[i], static_cast<float>(slot), threshold, color});
     }
     ++_stats.quads;
+    if (large) flush();
 }
 
 void Renderer::pushClip(const Rect& world) {
@@ -135,9 +140,10 @@ int Renderer::slotFor(const Texture* texture) const {
 
 void Renderer::stamp(const Mask& mask, StencilMode mode) {
     flush();
-    draw(mask.quad, mask.paint, {mask.toWorld});
     _batch.stencil = mode;
+    draw(mask.quad, mask.paint, {mask.toWorld});
     flush();
+    _batch.stencil = StencilMode::TEST;
 }
 
 void Renderer::flush() {
@@ -153,7 +159,6 @@ void Renderer::resetBatch() {
     _batch.vertices.clear();
     _batch.textures = {};
     _batch.mask = nullptr;
-    _batch.stencil = StencilMode::TEST;
 }
 
 }  // namespace engine

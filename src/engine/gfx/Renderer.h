@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
-#include "engine/gfx/Device.h"
+#include "engine/gfx/GraphicsDevice.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -41,7 +41,7 @@ struct RenderStats {
 
 class Renderer {
 public:
-    explicit Renderer(Device& device) : _device(device) {}
+    explicit Renderer(GraphicsDevice& device) : _device(device) {}
 
     /// Draws one frame of a tree.
     RenderStats render(Node& root, Size visibleSize, float pixelsPerPoint);
@@ -72,7 +72,7 @@ private:
     void flush();
     void resetBatch();
 
-    Device& _device;
+    GraphicsDevice& _device;
     Batch _batch;
     std::vector<Rect> _clips;
     std::vector<Mask> _masks;

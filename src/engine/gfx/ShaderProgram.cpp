@@ -15,7 +15,9 @@ ShaderPtr ShaderProgram::load(std::string_view name) {
         reportError(fmt::format("missing shader {}", name));
         return nullptr;
     }
-    return std::make_shared<ShaderProgram>(std::move(*vertex), std::move(*fragment));
+    auto shader = std::make_shared<ShaderProgram>(std::move(*vertex), std::move(*fragment));
+    shader->_name = name;
+    return shader;
 }
 
 }  // namespace engine

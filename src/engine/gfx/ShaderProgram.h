@@ -26,6 +26,8 @@ public:
     ShaderProgram(std::string vertexSource, std::string fragmentSource)
         : _vertexSource(std::move(vertexSource)), _fragmentSource(std::move(fragmentSource)) {}
 
+    /// Empty unless it was loaded by name.
+    const std::string& getName() const { return _name; }
     const std::string& getVertexSource() const { return _vertexSource; }
     const std::string& getFragmentSource() const { return _fragmentSource; }
 
@@ -37,6 +39,7 @@ public:
     bool operator==(const ShaderProgram&) const = default;
 
 private:
+    std::string _name;
     std::string _vertexSource;
     std::string _fragmentSource;
     Uniforms _uniforms;

@@ -40,7 +40,10 @@ public:
         }
     }
 
-    void lendTo(CURL* easy) const { curl_easy_setopt(easy, CURLOPT_SHARE, _share.get()); }
+    void lendTo(CURL* easy) const {
+        curl_easy_setopt(easy, CURLOPT_SHARE, _share.get());
+        curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");  // Turns cookies on, and reads no file.
+    }
 
     void save() {
         curl_slist* list = nullptr;

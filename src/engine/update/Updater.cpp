@@ -96,15 +96,15 @@ private:
     void openLocal() {
         const auto text = Files::getInstance().readResource(_localManifest);
         auto shipped = Manifest::parse(text.value_or(""));
-        if (!shipped) return post(ERROR_NO_LOCAL_MANIFEST);
+        if (!shipped) return post(NO_LOCAL_MANIFEST);
         _local = _store.open(std::move(*shipped));
         fetch({.url = _remoteUrl, .timeout = TIMEOUT}, &Impl::receiveManifest);
     }
 
     void receiveManifest(const HttpResponse& response) {
-        if (!response.ok()) return post(ERROR_DOWNLOAD_MANIFEST, MANIFEST_ID, describe(response));
+        if (!response.ok()) return post(MANIFEST_DOWNLOAD_FAILED, MANIFEST_ID, describe(response));
         auto remote = Manifest::parse(response.body);
-        if (!remote) return post(ERROR_PARSE_MANIFEST, MANIFEST_ID);
+        if (!remote) return post(MANIFEST_PARSE_ERROR, MANIFEST_ID);
         _remote = std::move(*remote);
         if (!_remote.isNewerThan(_local)) return post(ALREADY_UP_TO_DATE);
 
@@ -139,7 +139,7 @@ private:
     void postProgress(std::size_t received) {
         const std::string& path = _pending.front();
         const std::size_t done = _doneBytes + std::min(received, _remote.assets[path].size);
-        _events.push_back({.code = UPDATE_PROGRESSION,
+        _events.push_back({.code = PROGRESS,
                            .assetId = path,
                            .percent = _totalBytes == 0 ? 100 : 100.0 * done / _totalBytes});
     }
@@ -147,12 +147,12 @@ private:
     void receiveAsset(const HttpResponse& response) {
         const std::string path = _pending.front();
         const Manifest::Asset& asset = _remote.assets[path];
-        if (!response.ok()) return post(ERROR_UPDATING, path, describe(response));
-        if (nxq::md5(response.body) != asset.md5) return post(ERROR_MD5, path);
+        if (!response.ok()) return post(ASSET_DOWNLOAD_FAILED, path, describe(response));
+        if (nxq::md5(response.body) != asset.md5) return post(MD5_ERROR, path);
 
         if (asset.compressed) {
             const auto files = unpackAssets(response.body);
-            if (!files) return post(ERROR_DECOMPRESS, path);
+            if (!files) return post(DECOMPRESSION_ERROR, path);
             for (const auto& [name, content] : *files) _store.stage(name, content);
         } else {
             _store.stage(path, response.body);

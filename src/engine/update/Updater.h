@@ -11,28 +11,27 @@
 namespace engine {
 
 enum class UpdateCode {
-    ERROR_NO_LOCAL_MANIFEST = 0,
-    ERROR_DOWNLOAD_MANIFEST = 1,
-    ERROR_PARSE_MANIFEST = 2,
+    NO_LOCAL_MANIFEST = 0,
+    MANIFEST_DOWNLOAD_FAILED = 1,
+    MANIFEST_PARSE_ERROR = 2,
     /// The message is the download's size in bytes, as decimal text.
     NEW_VERSION_FOUND = 3,
     ALREADY_UP_TO_DATE = 4,
-    UPDATE_PROGRESSION = 5,
+    PROGRESS = 5,
     ASSET_UPDATED = 6,
-    /// An asset could not be downloaded.
-    ERROR_UPDATING = 7,
+    ASSET_DOWNLOAD_FAILED = 7,
     UPDATE_FINISHED = 8,
     /// The storage folder could not be written.
     UPDATE_FAILED = 9,
-    ERROR_DECOMPRESS = 10,
-    ERROR_MD5 = 11,
+    DECOMPRESSION_ERROR = 10,
+    MD5_ERROR = 11,
 };
 
 struct UpdateEvent {
     UpdateCode code;
     std::string assetId;
     std::string message;
-    /// Of the whole download, from 0 to 100; only with `UPDATE_PROGRESSION`.
+    /// Of the whole download, from 0 to 100; only with `PROGRESS`.
     double percent = 0;
 };
 

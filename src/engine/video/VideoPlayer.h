@@ -21,9 +21,9 @@ public:
     /// A resource name or a full path, for the next `play`.
     void setFileName(std::string name) { _fileName = std::move(name); }
     /// Otherwise the picture is stretched.
-    void setKeepAspectRatioEnabled(bool keep) { _keepAspectRatio = keep; }
+    void setKeepAspectRatio(bool keep) { _keepAspectRatio = keep; }
     /// Fills the visible area in place of the node's own rectangle.
-    void setFullScreenEnabled(bool fullScreen) { _fullScreen = fullScreen; }
+    void setFullScreen(bool fullScreen) { _fullScreen = fullScreen; }
 
     /// Hears how each playback ends, unless `stop` ends it, and never from inside `play`. A file
     /// that is missing or damaged gives `ERROR`.

@@ -44,9 +44,9 @@ struct Batch {
     StencilMode stencil = StencilMode::TEST;
 };
 
-class Device {
+class GraphicsDevice {
 public:
-    virtual ~Device() = default;
+    virtual ~GraphicsDevice() = default;
     virtual void draw(const Batch& batch) = 0;
 };
 

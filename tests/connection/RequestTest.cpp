@@ -1,0 +1,172 @@
+#include "connection/ConfigurableActivityClient.h"
+#include "connection/cache/CachedLoad.h"
+#include "connection/message/request.h"
+#include "foundation/dialog/modal.h"
+#include "tests/support/ServiceTest.h"
+
+using namespace testing;
+
+namespace {
+
+struct PetClient : message::Client<Extension::VRKExtension> {
+    static void ask(Reply reply) { request("2_1", {}, std::move(reply)); }
+    static void askInOrder(Reply reply) { requestInOrder("2_1", {}, std::move(reply)); }
+    static void load(Reply reply) { request("2_2", {}, std::move(reply)); }
+};
+
+std::optional<int> parseNumber(nxq::View reply) {
+    if (reply["throw"].present()) throw std::runtime_error("bad reply");
+    return reply["n"].integer();
+}
+
+struct Requests : ServiceTest {
+    /// Notes "a1" when answered with 1, and "a-" when dropped.
+    Callback<const int&> caller(const std::string& name) {
+        return orElse([this, name](int n) { heard.push_back(name + std::to_string(n)); },
+                      [this, name] { heard.push_back(name + "-"); });
+    }
+
+    Reply replyTo(const std::string& name) {
+        return [to = caller(name)](nxq::View reply) { to(*parseNumber(reply)); };
+    }
+
+    static void askActivity(Reply reply, nxq::Value params) {
+        ConfigurableActivityClient::getInstance().sendMessage(std::move(reply), std::move(params));
+    }
+
+    void askInEveryWay() {
+        PetClient::ask(replyTo("a"));
+        data.get(caller("b"));
+        askActivity(replyTo("c"), {{"cai", 180}});
+        askActivity(replyTo("d"), {{"cai", 181}});
+    }
+
+    void answerAll(int n) {
+        for (const char* command : {"2_1", "2_2", "1007_1", "1007_1"}) reply(command, {{"n", n}});
+    }
+
+    std::vector<std::string> takeHeard() { return std::exchange(heard, {}); }
+
+    std::vector<std::string> heard;
+    CachedLoad<int> data{PetClient::load, parseNumber};
+};
+
+TEST_F(Requests, TheLatestTakesOverAndIsAnsweredOnce) {
+    PetClient::ask(replyTo("a"));
+    PetClient::ask(replyTo("b"));
+    reply("2_1", {{"n", 1}});
+    reply("2_1", {{"n", 2}});
+    EXPECT_THAT(takeCommands(), ElementsAre("2_1", "2_1"));
+    EXPECT_THAT(heard, ElementsAre("a-", "b1"));
+}
+
+TEST_F(Requests, InOrderEachGetsItsOwnReplyAndMayAskAgain) {
+    PetClient::askInOrder([this] { PetClient::askInOrder(replyTo("c")); });
+    PetClient::askInOrder(nullptr);
+    PetClient::askInOrder(replyTo("b"));
+    for (const int n : {1, 2, 3, 4}) reply("2_1", {{"n", n}});
+    EXPECT_THAT(heard, ElementsAre("b3", "c4"));
+    EXPECT_FALSE(message::helper::hasExtendMessageHandler("2_1"));
+}
+
+TEST_F(Requests, ThoseThatCannotBeAnsweredAreDroppedAndLeaveNothingStuck) {
+    const std::map<std::string, std::function<void()>> mishaps{
+        {"connection lost", [this] { askInEveryWay(), dropConnection(); }},
+        {"silence", [this] { askInEveryWay(), wait(12s); }},
+        {"new login", [this] { askInEveryWay(), connect(); }},
+        {"kicked after", [this] { askInEveryWay(), message::helper::notifyKickOut(); }},
+        {"kicked before", [this] { message::helper::notifyKickOut(), askInEveryWay(); }},
+        {"re-login failed", [this] { dropConnection(), askInEveryWay(), failRelogin(); }},
+    };
+    for (const auto& [name, mishap] : mishaps) {
+        SCOPED_TRACE(name);
+        mishap();
+        EXPECT_THAT(takeHeard(), UnorderedElementsAre("a-", "b-", "c-", "d-"));
+        logIn();
+        askInEveryWay();
+        answerAll(1);
+        EXPECT_THAT(takeHeard(), ElementsAre("a1", "b1", "c1", "d1"));
+        logIn();
+    }
+}
+
+TEST_F(Requests, ThoseInTheOfflineQueueOutlastAFailedSocketAttempt) {
+    dropConnection();
+    askInEveryWay();
+    connect();
+    dropConnection();
+    logIn();
+    EXPECT_EQ(relogins, 1);
+    EXPECT_THAT(takeCommands(), ElementsAre("2_1", "2_2", "1007_1"));
+    answerAll(1);
+    EXPECT_THAT(heard, ElementsAre("a1", "b1", "c1", "d1"));
+}
+
+TEST_F(Requests, ADroppedOneReleasesItsLoadingCount) {
+    data.get(Guarded::holding(modal::holdLoading(1s), [] {}));
+    EXPECT_EQ(modal::loadingCount(), 1);
+    dropConnection();
+    EXPECT_EQ(modal::loadingCount(), 0);
+}
+
+TEST_F(Requests, AnExceptionIsReportedAndLeavesNothingStuck) {
+    modal::createLoading(1s);
+    askInEveryWay();
+    for (const char* command : {"2_1", "2_2", "1007_1"}) reply(command, {{"throw", true}});
+    reply("1007_1", {{"n", 1}});
+    EXPECT_THAT(takeErrors(), SizeIs(3));
+    EXPECT_THAT(takeHeard(), ElementsAre("a-", "b-", "c-", "d1"));
+    EXPECT_EQ(modal::loadingCount(), 0);
+
+    data.get([] { throw std::runtime_error("bad caller"); });
+    data.get(caller("b"));
+    reply("2_2", {{"n", 2}});
+    EXPECT_THAT(takeErrors(), ElementsAre("bad caller"));
+    EXPECT_THAT(heard, ElementsAre("b2"));
+}
+
+TEST_F(Requests, ALoadAnswersAllWaitersAndThenHoldsForTheConnection) {
+    data.get([this] { data.get(caller("a")); });
+    data.get(caller("b"));
+    EXPECT_THAT(takeCommands(), ElementsAre("2_2", "2_2"));
+    reply("2_2", {{"n", 1}});
+    reply("2_2", {{"n", 2}});
+    data.get(caller("c"));
+    EXPECT_THAT(heard, ElementsAre("a1", "b1", "c1"));
+    EXPECT_THAT(takeCommands(), IsEmpty());
+
+    dropConnection();
+    EXPECT_EQ(data.peek(), nullptr);
+    logIn();
+    EXPECT_EQ(data.peek(), nullptr);
+    EXPECT_THAT(data.last(), Pointee(1));
+}
+
+TEST_F(Requests, AnUnusableReplyAnswersEmptyAndIsNotCached) {
+    data.get(caller("a"));
+    reply("2_2");
+    EXPECT_THAT(heard, ElementsAre("a0"));
+    EXPECT_EQ(data.peek(), nullptr);
+}
+
+TEST_F(Requests, ARealTimeLoadAsksAgainAndIgnoresSurplusReplies) {
+    CachedLoad<int, RealTime> live{PetClient::askInOrder, parseNumber};
+    live.get([&] { live.get(caller("b")); });
+    live.get(caller("a"));
+    for (const int n : {1, 2, 3}) reply("2_1", {{"n", n}});
+    EXPECT_THAT(heard, ElementsAre("a1", "b3"));
+}
+
+TEST_F(Requests, ActivitiesGoOneAtATimeAndAWaitingTwinIsDropped) {
+    askActivity(replyTo("a"), {{"cai", 180}, {"ai", 0}});
+    askActivity(replyTo("b"), {{"cai", 180}, {"ai", 0}});
+    askActivity(replyTo("c"), {{"ai", 0.0}, {"cai", 180}});
+    askActivity(replyTo("d"), {{"cai", "180"}, {"ai", 0}});
+    for (const int n : {1, 2, 3}) {
+        EXPECT_THAT(takeCommands(), ElementsAre("1007_1"));
+        reply("1007_1", {{"n", n}});
+    }
+    EXPECT_THAT(heard, ElementsAre("c-", "a1", "b2", "d3"));
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+#include "engine/audio/Audio.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/gfx/Window.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/ui/Button.h"
+#include "foundation/CoordinateController.h"
+#include "foundation/NumberUtil.h"
+#include "foundation/common/tip/tipshelper.h"
+#include "foundation/ghelper.h"
+#include "foundation/music/MusicManager.h"
+#include "foundation/ui/ButtonGroup.h"
+#include "foundation/ui/uihelper.h"
+#include "foundation/util/log.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+/// Logs its disposal, in the middle of which it closes itself again.
+class LoggingPanel : public PanelWithImages<LoggingPanel> {
+public:
+    static constexpr std::array pngs{"uihelper/Plist.png"};
+
+    explicit LoggingPanel(Log* log) : _log(*log) {}
+
+private:
+    void dispose(bool closedByButton) override {
+        _log.emplace_back(closedByButton ? "by button" : "by code");
+        close();
+    }
+
+    Log& _log;
+};
+
+class UiKitTest : public EngineTest {
+protected:
+    static Node& box(Rect rect) {
+        Node& node = scene().add<Node>();
+        node.setPosition(rect.origin());
+        node.setContentSize(rect.size());
+        return node;
+    }
+
+    static auto dialogCount() {
+        return std::ranges::count(scene().getChildren(), "dialog", &Node::getName);
+    }
+
+    uihelper::Callback note(const std::string& text) {
+        return [=, this] { log.push_back(text); };
+    }
+
+    Log log;
+    TouchDispatcher& touches = TouchDispatcher::getInstance();
+};
+
+TEST(ScreenTest, OnlyShapesNearTheDesignFillTheScreen) {
+    const std::pair<Size, float> cases[] = {
+        {{1640, 1000}, 49.6}, {{1779, 1000}, -0.44}, {{1639, 1000}, 0}, {{2000, 1000}, 0}};
+    for (const auto& [frame, trim] : cases) {
+        const Context context;
+        Context::emplace<Window>(WindowOptions{.size = frame});
+        auto& screen = CoordinateController::getInstance();
+        screen.setVirtualWin(1280, 720);
+        EXPECT_NEAR(screen.getCoordinate(BenchmarkType::trimed_left, {}).x, -trim, 0.1);
+        EXPECT_NEAR(screen.getTrimedRight().x, 1280 - 3 * trim, 0.3);
+    }
+}
+
+TEST_F(UiKitTest, APanelIsDisposedOnceHoweverItsDialogGoes) {
+    const auto open = [&] {
+        return modal::create(create<LoggingPanel>(&log), {.showCloseButton = true});
+    };
+    open();
+    tap(*scene().seek("closeDialog"));
+    open();
+    modal::closeAll();
+    const modal::Handle lostWithItsScene = open();
+    Director::getInstance().replaceScene(create<Scene>());
+    frame();
+    lostWithItsScene.close();
+    EXPECT_THAT(log, ElementsAre("by button", "by code", "by code"));
+}
+
+TEST_F(UiKitTest, AClosedPanelsCallbackOnlyReleasesItsCount) {
+    const auto panel = create<Panel>();
+    modal::create(panel);
+    const auto reply = panel->guarded(modal::holdLoading(), note("reply"));
+    panel->close();
+    EXPECT_EQ(dialogCount(), 1);
+    reply();
+    EXPECT_EQ(dialogCount(), 0);
+    EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(UiKitTest, AKickOutLeavesNoCountAndNoOpeningBehind) {
+    Subscription stale = modal::holdLoading();
+    ghelper::openDialogPanel<LoggingPanel>({.onOpened = note("opened")}, &log);
+    modal::closeAll();
+    modal::closeAllLoading();
+
+    const Subscription fresh = modal::holdLoading();
+    stale.reset();
+    TextureCache::getInstance().waitForDecoding();
+    frame();
+    EXPECT_EQ(modal::loadingCount(), 1);
+    EXPECT_EQ(dialogCount(), 1);
+    EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(UiKitTest, WhileARequestIsAwaitedOnlyMessageBoxesTakeTouches) {
+    modal::createLoading(1s);
+    const auto button = create<Button>(Button::Looks{"uihelper/btn_close_01.png"});
+    uihelper::addNodeClickEventListener(*button, note("button"));
+    modal::create(button);
+    tap(*button);
+    uihelper::createMessageBox("hello", {.ok = note("ok")});
+    tap(*scene().seek("Button_1"));
+    modal::closeLoading();
+    tap(*button);
+    wait(2s);
+    EXPECT_THAT(log, ElementsAre("ok", "button"));
+    EXPECT_EQ(dialogCount(), 1);
+}
+
+TEST_F(UiKitTest, APlainNodeAnswersOnItsWholeBoxAndSwallowsOnlyWhileVisible) {
+    uihelper::addNodeClickEventListener(box({0, 0, 500, 500}), note("below"));
+    Node& half = box({100, 100, 200, 200});
+    half.setScale(0.5);
+    uihelper::addNodeClickEventListener(half, note("half"));
+
+    tap({195, 195});
+    tap({100, 150});
+    drag({150, 150}, {300, 300});
+    half.setVisible(false);
+    tap({150, 150});
+    EXPECT_THAT(log, ElementsAre("half", "below", "half", "below"));
+    EXPECT_EQ(Audio::getInstance().getEffectCount(), 5);
+}
+
+TEST_F(UiKitTest, ACancelledOrRemovedDragFreesTheNextOne) {
+    Node& first = box({0, 0, 100, 100});
+    Node& second = box({200, 0, 100, 100});
+    uihelper::makeDraggable(first, {.onDragEnd = [&](const Touch&) { log.emplace_back("end"); }});
+    uihelper::makeDraggable(second);
+
+    touches.touchBegan({50, 50});
+    touches.touchCancelled();
+    touches.touchBegan({50, 50});
+    first.removeFromParent();
+    frame();
+    drag({250, 50}, {260, 90});
+    EXPECT_THAT(log, ElementsAre("end"));
+    EXPECT_EQ(second.getPosition(), Vec2(210, 40));
+}
+
+TEST_F(UiKitTest, ACellTellsATapFromASlideAndFromALongPress) {
+    uihelper::addCellTapListener(box({0, 0, 100, 100}),
+                                 {.onTap = note("tap"), .onLongPress = note("long")});
+    drag({10, 10}, {30, 30});
+    drag({10, 10}, {31, 10});
+    for (const Vec2 rest : {Vec2(10, 10), Vec2(11, 10)}) {
+        touches.touchBegan({10, 10});
+        touches.touchMoved(rest);
+        wait(1s);
+        touches.touchEnded(rest);
+    }
+    EXPECT_THAT(log, ElementsAre("tap", "long", "tap"));
+}
+
+TEST_F(UiKitTest, TheSelectedTabIsDimmedAndDoesNotActAgain) {
+    auto& first = scene().add<Button>();
+    auto& second = scene().add<Button>();
+    ButtonGroup tabs{{first, note("first")}, {second, note("second")}};
+    for (Button* tab : {&first, &first, &second}) tabs.setDefaultSelected(*tab);
+    EXPECT_THAT(log, ElementsAre("first", "second"));
+    EXPECT_TRUE(first.isBright());
+    EXPECT_FALSE(second.isBright());
+}
+
+TEST_F(UiKitTest, ATipStaysOnScreenAboveTheTopDialogAndCallsBackOnce) {
+    modal::create(create<Node>());
+    tipshelper::showTips(
+        {.desc = "说明", .delay = 1s, .position = Vec2(1270, 5), .callback = note("closed")});
+    const Node& bubble = *scene().getChildren().back()->seek("tips");
+    const Rect place = bubble.getWorldTransform().apply(bubble.getContentRect());
+    EXPECT_FLOAT_EQ(place.right(), 1270);
+    EXPECT_FLOAT_EQ(place.y, 10);
+
+    tap({1, 1});
+    wait(2s);
+    EXPECT_THAT(log, ElementsAre("closed"));
+}
+
+TEST_F(UiKitTest, AMissingPictureIsReportedAndTheListGoesOn) {
+    resource::manager::loadImageAsync(
+        {"nowhere.png", "uihelper/Plist.png"},
+        [&](std::string_view path, bool done) { log.emplace_back(done ? "done" : path); });
+    while (TextureCache::getInstance().isDecoding()) frame();
+    EXPECT_THAT(log, ElementsAre("nowhere.png", "uihelper/Plist.png", "done"));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("nowhere.png")));
+}
+
+TEST_F(UiKitTest, ArtDigitsHaveOneGapAndHangBelowTheOrigin) {
+    const auto number =
+        NumberUtil::getInstance().genArtNum("gallery/digits.plist", "gallery", -123, 2, false);
+    const Node& row = *number->getChildren().front();
+    for (const NodePtr& glyph : row.getChildren()) {
+        log.push_back(fmt::format("{} {}", glyph->getName(), glyph->getPosition().x));
+    }
+    EXPECT_THAT(log, ElementsAre("gallery_11.png 0", "gallery_1.png 34", "gallery_2.png 70",
+                                 "gallery_3.png 104"));
+    EXPECT_EQ(row.getPosition(), Vec2(-68, -25));
+}
+
+TEST_F(UiKitTest, TheMusicSwitchIsTheLastWholeIntegerOfItsFile) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", true}, {"\0\0\0\2"s, false}, {"\0\0\0\0\0\0\0\1"s, true}, {"\0\0\0\0\0\0\1"s, false}};
+    for (const auto& [content, on] : cases) {
+        ASSERT_TRUE(writeFile(writable() / "music.bin", content));
+        EXPECT_EQ(MusicManager().isPlayMusic(), on);
+    }
+    MusicManager().openMusic();
+    EXPECT_EQ(readFile(writable() / "music.bin"), "\0\0\0\1"s);
+}
+
+TEST_F(UiKitTest, AnUnwritableMusicSwitchStillHolds) {
+    ASSERT_TRUE(createDirectory(writable() / "music.bin"));
+    const Subscription lines =
+        util::log::lines().connect([&](auto, std::string_view line) { log.emplace_back(line); });
+    MusicManager music;
+    music.closeMusic();
+    music.playBattleMusic();
+    EXPECT_EQ(Audio::getInstance().getCurrentMusic(), "");
+    EXPECT_THAT(log, ElementsAre(HasSubstr("[ERROR]")));
+}
+
+}  // namespace
