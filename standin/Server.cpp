@@ -48,7 +48,13 @@ const Identity& Server::identity(const std::string& account) {
 }
 
 bool Server::poll() {
-    bool busy = _world.hasDueTimer();
+    bool busy = false;
+    while (runTimers() || _services->http.poll() || _services->network.pollOne()) busy = true;
+    return busy;
+}
+
+bool Server::runTimers() {
+    const bool due = _world.hasDueTimer();
     while (_world.hasDueTimer()) {
         try {
             _world.runNextTimer();
@@ -56,9 +62,7 @@ bool Server::poll() {
             _script.faults.push_back(fmt::format("a timer failed: {}", error.what()));
         }
     }
-    busy |= _services->http.poll();
-    while (_services->network.pollOne()) busy = true;
-    return busy;
+    return due;
 }
 
 void Server::wait(std::chrono::milliseconds limit) {

@@ -69,6 +69,7 @@ public:
 private:
     struct Services;
 
+    bool runTimers();
     Account& onlineAccount(const std::string& account);
 
     Script _script;
