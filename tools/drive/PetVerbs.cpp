@@ -32,7 +32,8 @@ void addPicture(Node& holder, const std::string& form, int raceId) {
         holder.addChild(PetIconLoader::getCircleIcon(raceId)).setPosition(middle);
     } else {
         holder.addChild(PetIconLoader::getIconByType(raceId, PetIconLoaderType::BATTLE))
-            .setPosition(middle - Vec2{0, 64});
+            .setPosition(middle - Vec2{0, 66});
+        holder.setScale(0.86f);
     }
 }
 
