@@ -1,9 +1,8 @@
 // The framed picture of one kind of pet, with its job's badge. It needs no battle around it.
 #pragma once
 
-#include <memory>
-
 #include "engine/scene/Node.h"
+#include "features/pet/view/PetIconLoader.h"
 
 namespace battle {
 
@@ -31,6 +30,7 @@ private:
     void drawFrames(bool gray);
 
     int _raceId;
+    pet::PetIcon* _pet = nullptr;
 };
 
 }  // namespace battle

@@ -30,7 +30,7 @@ private:
     };
 
     void showWords(const buff::BufferEffect& words);
-    void showArt(const buff::BufferEffect& art);
+    void showArt(const buff::BufferEffect& entry);
 
     BattleAvatar& _avatar;
     std::vector<Art> _arts;

@@ -10,7 +10,6 @@
 #include "engine/layout/Layout.h"
 #include "features/battle/record/RecordTypes.h"
 #include "foundation/common/Callback.h"
-#include "foundation/common/Guard.h"
 
 namespace battle {
 
@@ -38,11 +37,11 @@ private:
     bool _using = false;
 };
 
-class BattleCache : Guarded {
+class BattleCache {
 public:
     /// The lists may hold repeats. `onLoaded` never comes after `dispose`.
     void initCache(const IdList& buffArtIds, const IdList& skillIds, const IdList& raceIds,
-                   Callback<> onLoaded);
+                   const Callback<>& onLoaded);
 
     /// The oldest free movie of that path, or else a new one.
     std::shared_ptr<BattleMovieCache> getCsbCache(std::string_view path);
@@ -55,6 +54,8 @@ public:
 private:
     void fillPool(const IdList& buffArtIds, const IdList& skillIds);
 
+    /// Expires to tell a load under way that nobody waits for it.
+    std::shared_ptr<void> _loading = std::make_shared<bool>();
     std::vector<std::string> _images;
     std::map<std::string, std::vector<std::shared_ptr<BattleMovieCache>>, std::less<>> _pool;
 };
