@@ -12,7 +12,7 @@ class Pet;
 
 namespace battle {
 
-/// Every badge is a new node, whose child "skill" is the part to tap.
+/// Every badge is a new node of 188 x 80 around its origin; its child "skill" is the part to tap.
 class SkillService : public engine::Singleton<SkillService> {
 public:
     SkillService() { loadImg(); }
