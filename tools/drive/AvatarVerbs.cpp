@@ -93,7 +93,7 @@ void showBuffWords(Scene& scene) {
     constexpr auto PAIRS = std::to_array<std::array<int, 2>>(
         {{11, 7}, {13, 10}, {15, 6}, {20, 44}, {53, 49}, {54, 55}, {14, 52}});
     for (const auto& buffs : PAIRS) {
-        const auto avatar = makeAvatar(buffs[0], 80, grid.count % 4 >= 2);
+        const auto avatar = makeAvatar(grid.count + 4, 80, grid.count % 4 >= 2);
         grid.add(avatar);
         for (const int buff : buffs) avatar->addBuff(buff);
     }
