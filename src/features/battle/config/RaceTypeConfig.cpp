@@ -1,0 +1,31 @@
+#include "features/battle/config/RaceTypeConfig.h"
+
+#include "foundation/util/string.h"
+
+namespace battle {
+
+RaceTypeDefine RaceTypeDefine::parseDefine(const DataTable::Row& row) {
+    const std::string_view coefficients = row.text("rcs");
+    return {.id = row.integer("id"),
+            .name = row.text("nm"),
+            .priority = static_cast<RaceTypePriority>(row.integer("pri")),
+            .restraintCoefficients = util::string::splitToInt(coefficients, ",")};
+}
+
+double RaceTypeDefine::getRestraintCoefficientById(int raceTypeId) const {
+    const bool known = raceTypeId >= 0 && raceTypeId < std::ssize(restraintCoefficients);
+    return known ? restraintCoefficients[raceTypeId] : 1;
+}
+
+RaceTypeConfigXML::RaceTypeConfigXML() {
+    DataTable::forEachRow("data/restraints.tsv", [this](const DataTable::Row& row) {
+        _raceTypes[row.integer("id")] = RaceTypeDefine::parseDefine(row);
+    });
+}
+
+const RaceTypeDefine* RaceTypeConfigXML::getRaceTypeDefineById(int id) const {
+    const auto found = _raceTypes.find(id);
+    return found == _raceTypes.end() ? nullptr : &found->second;
+}
+
+}  // namespace battle

@@ -1,0 +1,22 @@
+// The two numbers that name a material: its type, and its id within that type.
+#pragma once
+
+namespace material {
+
+class MaterialTypeAndId {
+public:
+    static constexpr int ABSENT = -1;
+
+    explicit MaterialTypeAndId(int type, int id = ABSENT) : _type(type), _id(id) {}
+
+    int getType() const { return _type; }
+    int getId() const { return _id; }
+
+    bool operator==(const MaterialTypeAndId&) const = default;
+
+private:
+    int _type;
+    int _id;
+};
+
+}  // namespace material
