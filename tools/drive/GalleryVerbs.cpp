@@ -12,6 +12,7 @@
 #include "foundation/util/blend/BlendDecorator.h"
 #include "foundation/util/shader.h"
 #include "foundation/util/timer.h"
+#include "tools/drive/Gallery.h"
 #include "tools/drive/Verbs.h"
 
 namespace drive {
@@ -87,13 +88,14 @@ class KitPage : public Panel {
     Layout* _page = nullptr;
 };
 
+}  // namespace
+
 void showCentered(Scene& scene, const NodePtr& node) {
     node->setAnchorPoint({0.5, 0.5});
     node->setPosition(CoordinateController::getInstance().getCenter());
     scene.addChild(node);
 }
 
-/// A fresh engine that shows an empty meadow.
 Scene& openGallery(Stage& stage) {
     stage.boot();
     Files::getInstance().addSearchPath("res");
@@ -103,8 +105,6 @@ Scene& openGallery(Stage& stage) {
     showCentered(stage.scene(), create<Sprite>("gallery/meadow.jpg"));
     return stage.scene();
 }
-
-}  // namespace
 
 void addGalleryVerbs(Verbs& verbs) {
     verbs.action("gallery", [](Stage& stage, Words& words) {

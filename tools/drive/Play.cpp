@@ -9,7 +9,7 @@
 namespace drive {
 namespace {
 
-constexpr std::ptrdiff_t REPORTED_LOG_LINES = 12;
+constexpr std::ptrdiff_t REPORTED_LINES = 12;
 
 bool expectsError(const Step& step) {
     Words words(step.text);
@@ -20,14 +20,19 @@ void refuseProblems(Stage& stage) {
     if (!stage.problems().empty()) throw Failure("something went wrong unexpectedly");
 }
 
+void printLast(std::string_view heading, const auto& lines) {
+    fmt::print("--- {}\n", heading);
+    const auto first = lines.end() - std::min(std::ssize(lines), REPORTED_LINES);
+    for (auto line = first; line != lines.end(); ++line) fmt::print("{:.240}\n", *line);
+}
+
 void report(Stage& stage, const Step& step, std::string_view why) {
     if (stage.isRunning() && engine::Director::getInstance().getRunningScene()) {
         fmt::print("--- nodes\n{}", describeTree(stage.scene()));
         fmt::print("--- picture\n{}\n", stage.shot("failure").string());
     }
-    const auto& log = stage.log();
-    const auto first = log.end() - std::min(std::ssize(log), REPORTED_LOG_LINES);
-    fmt::print("--- log\n{}\n", fmt::join(first, log.end(), "\n"));
+    printLast("log", stage.log());
+    printLast("messages", stage.server().transcript());
     fmt::print("--- failed\n{}: {}\n{}\n", step.place, step.text, why);
     for (const std::string& problem : stage.problems()) fmt::print("problem: {}\n", problem);
 }

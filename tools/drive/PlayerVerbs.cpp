@@ -37,7 +37,8 @@ Target readTarget(Stage& stage, Words& words) {
     Node& node = selector.require(stage.scene());
     const Vec2 point = node.convertToWorldSpace(node.getContentSize().center());
     if (!stage.scene().contains(point) || node.isClippedAt(point)) {
-        throw Failure(fmt::format("\"{}\" is off screen at {}, {}", selector.name(), point.x, point.y));
+        throw Failure(
+            fmt::format("\"{}\" is off screen at {}, {}", selector.name(), point.x, point.y));
     }
     return {point, node.shared_from_this(), selector.isByText()};
 }
@@ -77,7 +78,8 @@ public:
     /// Reads "by DX DY" or a target, and slides there.
     void slide(Stage& stage, Words& words) {
         const Vec2 from = _point;
-        const Vec2 to = words.accept("by") ? from + readPoint(words) : readTarget(stage, words).point;
+        const Vec2 to =
+            words.accept("by") ? from + readPoint(words) : readTarget(stage, words).point;
         for (int frame = 1; frame <= DRAG_FRAMES; ++frame) {
             _point = from + (to - from) * (static_cast<float>(frame) / DRAG_FRAMES);
             TouchDispatcher::getInstance().touchMoved(asPointer(_point));
@@ -140,7 +142,9 @@ void addPlayerVerbs(Verbs& verbs) {
     verbs.action("drag", drag);
     verbs.action("type", type);
     verbs.action("wait", [](Stage& s, Words& w) { s.wait(w.duration()); });
-    verbs.action("background", [](Stage&, Words&) { Window::getInstance().enteredBackground.emit(); });
+    verbs.action("skip", [](Stage& s, Words& w) { s.skip(w.duration()); });
+    verbs.action("background",
+                 [](Stage&, Words&) { Window::getInstance().enteredBackground.emit(); });
 }
 
 }  // namespace drive

@@ -1,11 +1,14 @@
 #include "tools/drive/Stage.h"
 
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "engine/Errors.h"
 #include "engine/Random.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/gfx/Window.h"
+#include "engine/net/Http.h"
 #include "foundation/util/log.h"
 #include "tools/drive/Journey.h"
 
@@ -24,7 +27,13 @@ constexpr std::size_t KEPT_LOG_LINES = 500;
 Stage::Stage(StageOptions options)
     : _options(std::move(options)),
       _deadline(std::chrono::steady_clock::now() + _options.realTimeLimit),
-      _wallTime(FIRST_WALL_TIME) {}
+      _wallTime(FIRST_WALL_TIME),
+      _server({.clock = [this] { return wallTime().time_since_epoch() / 1ms; },
+               .seed = _options.seed}) {}
+
+WallTime Stage::wallTime() const {
+    return _context ? Clock::getInstance().wallTime() : _wallTime;
+}
 
 void Stage::boot() {
     shutDown();
@@ -37,7 +46,7 @@ void Stage::boot() {
 }
 
 void Stage::shutDown() {
-    if (_context) _wallTime = Clock::getInstance().wallTime();
+    _wallTime = wallTime();
     _context.reset();
     _watchers.clear();
 }
@@ -65,13 +74,32 @@ void Stage::checkRealTime() const {
     if (std::chrono::steady_clock::now() > _deadline) throw Failure("out of real time");
 }
 
+bool Stage::isAtRest() const {
+    const Http* http = Context::find<Http>();
+    return !TextureCache::getInstance().isDecoding() &&
+           _server.isIdle(Context::get<nxq::Network>()) &&
+           (!http || http->inFlight() <= _server.heldHttpRequests());
+}
+
 void Stage::settle() {
     if (!_context) return;
-    TextureCache& textures = TextureCache::getInstance();
-    do {
+    for (bool busy = true; busy;) {
         checkRealTime();
-        textures.waitForDecoding();
-    } while (Director::getInstance().poll() || textures.isDecoding());
+        TextureCache::getInstance().waitForDecoding();
+        const bool served = _server.poll();
+        const bool delivered = Director::getInstance().poll();
+        busy = served || delivered || !isAtRest();
+        // HTTP is served by other threads.
+        if (busy && !served && !delivered) std::this_thread::yield();
+    }
+    hearServer();
+}
+
+void Stage::hearServer() {
+    const auto& requests = _server.received();
+    while (_requestsHeard < requests.size()) _sent.push_back(requests[_requestsHeard++]);
+    const auto& faults = _server.faults();
+    while (_faultsHeard < faults.size()) _problems.push_back("stand-in: " + faults[_faultsHeard++]);
 }
 
 void Stage::frame() {
@@ -84,6 +112,11 @@ void Stage::frame() {
 
 void Stage::wait(Seconds time) {
     for (auto passed = 0ns; passed < time; passed += FRAME_TIME) frame();
+}
+
+void Stage::skip(Seconds time) {
+    if (_context) Clock::getInstance().advance(std::chrono::round<std::chrono::nanoseconds>(time));
+    frame();
 }
 
 Path Stage::shot(std::string_view name) {

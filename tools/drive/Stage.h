@@ -1,4 +1,5 @@
-// The client as a journey sees it: off screen, on a stepped clock, with all that goes wrong noted.
+// The client and the stand-in as a journey sees them: off screen, on one stepped clock, with all
+// that goes wrong noted.
 #pragma once
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "engine/Director.h"
 #include "engine/Files.h"
 #include "engine/Subscription.h"
+#include "standin/Server.h"
 
 namespace drive {
 
@@ -38,14 +40,21 @@ public:
     /// Fails when nothing runs.
     engine::Scene& scene() const;
 
-    /// Delivers all that is under way outside the client, without moving the clock.
+    standin::Server& server() { return _server; }
+    /// The requests that the stand-in has received and no step has accounted for.
+    std::vector<standin::Received>& sent() { return _sent; }
+
+    /// Delivers all that is under way between the two, without moving the clock.
     void settle();
     void frame();
     void wait(engine::Seconds time);
+    /// Jumps ahead in a single frame.
+    void skip(engine::Seconds time);
 
     engine::Path shot(std::string_view name);
 
-    /// Logged errors, engine reports and escaped exceptions that no step has accounted for.
+    /// Logged errors, engine reports, escaped exceptions and the stand-in's complaints that no step
+    /// has accounted for.
     std::vector<std::string>& problems() { return _problems; }
     /// The latest lines of the client's log.
     const std::deque<std::string>& log() const { return _log; }
@@ -53,6 +62,9 @@ public:
 private:
     void watchForProblems();
     void checkRealTime() const;
+    engine::WallTime wallTime() const;
+    bool isAtRest() const;
+    void hearServer();
 
     StageOptions _options;
     std::chrono::steady_clock::time_point _deadline;
@@ -61,7 +73,11 @@ private:
     std::vector<std::string> _problems;
     std::deque<std::string> _log;
     std::vector<engine::Subscription> _watchers;
+    std::vector<standin::Received> _sent;
+    std::size_t _requestsHeard = 0;
+    std::size_t _faultsHeard = 0;
     std::optional<engine::Context> _context;
+    standin::Server _server;
 };
 
 }  // namespace drive

@@ -17,12 +17,6 @@ const auto& take(const auto& table, Words& words) {
 
 }  // namespace
 
-Verbs::Verbs() {
-    addPlayerVerbs(*this);
-    addScreenVerbs(*this);
-    addGalleryVerbs(*this);
-}
-
 void Verbs::action(std::string phrase, Action action) {
     _actions.emplace(std::move(phrase), std::move(action));
 }

@@ -22,8 +22,10 @@ public:
     using Action = std::function<void(Stage&, Words&)>;
     using Condition = std::function<Finding(Stage&, Words&)>;
 
-    /// With every group below.
+    /// Calls `addNAMEVerbs(*this)` of each NAMEVerbs.cpp in this folder.
     Verbs();
+    Verbs(const Verbs&) = delete;
+    Verbs& operator=(const Verbs&) = delete;
 
     void action(std::string phrase, Action action);
     /// Serves `expect`, `expect no`, `await` and `await no`.
@@ -42,9 +44,5 @@ private:
 
 /// Whether `actual` has every member of `wanted`, at any depth; lists must match in full.
 bool matches(const nxq::Value& actual, const nxq::Value& wanted);
-
-void addPlayerVerbs(Verbs& verbs);
-void addScreenVerbs(Verbs& verbs);
-void addGalleryVerbs(Verbs& verbs);
 
 }  // namespace drive
