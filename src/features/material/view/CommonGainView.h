@@ -10,8 +10,6 @@ class CommonGainView : public engine::Node {
 public:
     explicit CommonGainView(const MaterialCommonData& good) : _good(good) {}
 
-    const MaterialCommonData& getData() const { return _good; }
-
 private:
     void init() override;
 
