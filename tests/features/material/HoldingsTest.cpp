@@ -12,14 +12,13 @@
 
 using namespace material;
 using namespace testing;
-using nxq::Value;
 
 namespace {
 
 using Amounts = std::vector<std::pair<int, std::int64_t>>;
 
-Value rows(const Amounts& amounts) {
-    Value list = Value::array();
+nxq::Value rows(const Amounts& amounts) {
+    nxq::Value list = nxq::Value::array();
     for (const auto& [id, amount] : amounts) list.push_back({{"i", id}, {"n", amount}});
     return list;
 }
@@ -56,7 +55,7 @@ struct Materials : ServiceTest {
         answerLoad(amounts);
     }
 
-    void push(int type, const Amounts& changes, const Value& key = {}) {
+    void push(int type, const Amounts& changes, const nxq::Value& key = {}) {
         reply("3_0", {{"t", type}, {"c", key}, {"l", rows(changes)}});
     }
 
