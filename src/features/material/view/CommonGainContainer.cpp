@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <glm/common.hpp>
 
-#include "features/material/view/CommonGainView.h"
+#include "features/material/view/GainPanel.h"
 #include "foundation/CoordinateController.h"
 #include "foundation/dialog/modal.h"
 
@@ -37,7 +37,7 @@ std::vector<engine::Node*> CommonGainContainer::placeRows() {
         const auto name = fmt::format("container{}", calculatePosition(++index, size));
         Node* slot = _layout->getChildByName(name);
         if (!slot) break;
-        slot->add<CommonGainView>(good);
+        slot->addChild(GainPanelFactory::getPanel(good));
         slots.push_back(slot);
     }
     return slots;
