@@ -2,6 +2,7 @@
 
 #include "app/ActivityConfig.h"
 #include "engine/gfx/SpriteFrameCache.h"
+#include "features/vip/VipService.h"
 #include "shell/activity/ActivityLoader.h"
 #include "shell/scene/SceneManager.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 void onInitSceneBefore() {
     engine::SpriteFrameCache::getInstance().addSpriteFrames("uihelper/Plist.plist");
+    vip::VipService::getInstance().getMyVipInfo();
 }
 
 /// After the scene, whose icons and layers the rows name.
@@ -17,12 +19,17 @@ void onInitActivity() {
     BaseActivityManager::getInstance().init(BaseActivityConfig);
 }
 
+void onInitActivityAfter() {
+    vip::VipService::getInstance().init();
+}
+
 }  // namespace
 
 void GameController::start() {
     onInitSceneBefore();
     onInitScene();
     onInitActivity();
+    onInitActivityAfter();
 }
 
 void GameController::onInitScene() {
