@@ -38,8 +38,8 @@ void addDeviceOptions(CLI::App& options, Settings& settings) {
     options.add_option("--writable-dir", settings.writableDirectory,
                        "The folder for saved accounts and updates");
     options.add_option("--platform", settings.platform, "The platform to behave as")
-        ->check(CLI::IsMember(std::vector<std::string>{LINUX.data(), ANDROID.data(), IPHONE.data(),
-                                                       IPAD.data()}));
+        ->check(CLI::IsMember(
+            std::vector<std::string>{LINUX.data(), ANDROID.data(), IPHONE.data(), IPAD.data()}));
     options.add_option("--width", settings.windowSize.width, "Of the window")->check(side);
     options.add_option("--height", settings.windowSize.height, "Of the window")->check(side);
 }

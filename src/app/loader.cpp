@@ -135,9 +135,10 @@ private:
     /// The updater announces a new version once, and only with sound version and size texts.
     void prompt(const std::string& bytes) {
         if (appVersion(_updater->getLocalVersion()) != appVersion(_updater->getRemoteVersion())) {
-            uihelper::createMessageBox(fmt::format("亲爱的小洛珀，游戏需要更新啦，请访问{}进行更新！",
-                                                   settings().updatePageUrl),
-                                       {.ok = [this] { quit(); }});
+            uihelper::createMessageBox(
+                fmt::format("亲爱的小洛珀，游戏需要更新啦，请访问{}进行更新！",
+                            settings().updatePageUrl),
+                {.ok = [this] { quit(); }});
             return;
         }
         uihelper::createMessageBox(

@@ -1,12 +1,11 @@
 #include "app/start.h"
 
-#include <execinfo.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 
+#include <execinfo.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "app/loader.h"
 #include "connection/net/config.h"

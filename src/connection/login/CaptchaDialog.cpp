@@ -59,7 +59,8 @@ void CaptchaDialog::submit() {
         Account& account = helper::credentials();
         account.user = typed("TextField_1");
         account.pass = typed("TextField_1_0");
-        if (!isFilled(account.user, "请输入米卡号") || !isFilled(account.pass, "请输入密码")) return;
+        if (!isFilled(account.user, "请输入米卡号") || !isFilled(account.pass, "请输入密码"))
+            return;
     }
     const std::string& captcha = typed(namesOf(_kind).captcha);
     if (!isFilled(captcha, "请输入验证码")) return;
