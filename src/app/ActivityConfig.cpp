@@ -1,0 +1,20 @@
+#include "app/ActivityConfig.h"
+
+#include "features/hud/MusicActivity.h"
+#include "features/hud/ShowIconService.h"
+#include "features/hud/StatisticsActivity.h"
+
+// One row a line: the class, the activity's name, its icon, and the layer that it draws into.
+// clang-format off
+constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
+    activityRow<hud::ShowIconService>("showIconService", "shouhui"),
+    activityRow<hud::MusicActivity>("musicActivity", "voice"),
+    activityRow<hud::StatisticsActivity>("statisticsActivity"),
+};
+
+constexpr std::initializer_list<ActivityRow> ActivityConfig = {
+};
+
+constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {
+};
+// clang-format on

@@ -1,0 +1,42 @@
+#include "shell/icon/ButtonSprite.h"
+
+#include "foundation/util/timer.h"
+
+using engine::Touch;
+
+namespace {
+
+constexpr auto HOLD_TIME = 0.3s;
+constexpr float PRESSED_SCALE = 0.9f;
+
+}  // namespace
+
+void ButtonSprite::init() {
+    Node& focus = addChild(_sprite).child(_childName);
+    const auto onBegan = [this, &focus](const Touch& touch) {
+        if (!focus.contains(touch.location)) return false;
+        hold(touch);
+        return true;
+    };
+    const auto onEnded = [this](const Touch& touch) { release(touch); };
+    focus.addTouchListener({.onBegan = onBegan, .onEnded = onEnded, .onCancelled = onEnded});
+}
+
+void ButtonSprite::hold(const Touch& touch) {
+    _timer = util::timer::after(HOLD_TIME, [this, touch] {
+        setPressed(true);
+        Listener{_onClick}(touch);
+    });
+}
+
+void ButtonSprite::release(const Touch& touch) {
+    _timer.reset();
+    if (!_pressed) return;
+    setPressed(false);
+    Listener{_onClickEnd}(touch);
+}
+
+void ButtonSprite::setPressed(bool pressed) {
+    _pressed = pressed;
+    for (const auto& part : _sprite->getChildren()) part->setScale(pressed ? PRESSED_SCALE : 1);
+}
