@@ -8,7 +8,7 @@ namespace {
 using Pets = StandinTest;
 
 TEST_F(Pets, ANewOrderIsCheckedAndAnsweredWithItsDifference) {
-    Player& me = logIn("10001");
+    Player& me = logIn("veteran");
     const std::string released = ask(me, "2_1_S")["rb"][0]["id"].dump();
     for (const std::string& order : std::vector<std::string>{
              "", "11#11", "11#999", "11#31", "11#" + released, "11#12#13#14#15#16#17#40#41"})
@@ -23,7 +23,7 @@ TEST_F(Pets, ANewOrderIsCheckedAndAnsweredWithItsDifference) {
 
 TEST_F(Pets, TrainingPushesItsMovesAndPaysByTheClock) {
     _server.patch("veteran", "training", {{"places", "0#0#-1"}});
-    Player& me = logIn("10001");
+    Player& me = logIn("veteran");
     EXPECT_FALSE(ask(me, "2_5_G").contains("tps"));
     EXPECT_EQ(ask(me, "2_5_A", {{"pi", 17}})["r"], 1);
     EXPECT_EQ(ask(me, "2_5_B", {{"pi", 40}})["r"], 1);
@@ -40,7 +40,7 @@ TEST_F(Pets, TrainingPushesItsMovesAndPaysByTheClock) {
 
 TEST_F(Pets, AScenarioCanAskForAThousandStoredPets) {
     _server.patch("second", "pets", {{"more", {{"normal", 1000}}}});
-    EXPECT_EQ(ask(logIn("10003"), "2_1_S")["ns"].size(), 1000U);
+    EXPECT_EQ(ask(logIn("second"), "2_1_S")["ns"].size(), 1000U);
 }
 
 }  // namespace

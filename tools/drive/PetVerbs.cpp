@@ -18,8 +18,9 @@ using namespace pet;
 namespace {
 
 Node& openPage(Stage& stage) {
+    Scene& scene = openGallery(stage);
     const auto page = Layout::require("gallery/pets.csb");
-    showCentered(openGallery(stage), page);
+    showCentered(scene, page);
     return *page;
 }
 
@@ -32,6 +33,7 @@ void addPicture(Node& holder, const std::string& form, int raceId) {
     } else {
         holder.addChild(PetIconLoader::getIconByType(raceId, PetIconLoaderType::BATTLE))
             .setPosition(middle - Vec2{0, 66});
+        holder.setScale(0.86f);
     }
 }
 
