@@ -9,7 +9,9 @@
 #include "foundation/dialog/modal.h"
 #include "tests/support/ServiceTest.h"
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using namespace tactic;
 using nxq::Value;
 
