@@ -1,5 +1,4 @@
 #include "foundation/ui/Grid.h"
-
 #include "tests/support/EngineTest.h"
 
 using namespace engine;

@@ -137,8 +137,12 @@ TEST_F(Screens, TheProfileBearsUnknownStarGodsAndStones) {
     }
 
     open<EquipPanel>(odd);
-    const nxq::Value stones = nxq::Value::array({"1:2"});
-    reply("3_101", {{"t", 21}, {"l", stones}});
+    const nxq::Value stone{{"i", 1}, {"n", 2}};
+    reply("3_101", {{"data", nxq::Value::array({stone})}});
+    tap(node("cf"));
+    EXPECT_EQ(node("empty").getOpacity(), 255);
+    tap(node("all"));
+    EXPECT_EQ(node("empty").getOpacity(), 0);
     tap(node("item").child("equip"));
     EXPECT_EQ(dynamic_cast<engine::Label&>(*scene().seek("oldname")).getString(), "");
 }

@@ -1,5 +1,4 @@
 #include "features/pack/StorageList.h"
-
 #include "tests/support/ServiceTest.h"
 
 using testing::ElementsAre;

@@ -19,8 +19,7 @@ public:
     using OnClick = std::function<void(const StoragePetViewPtr&)>;
 
     /// Shows the pet in a fresh box of the row layout, and hands each tap its cell.
-    static void bind(engine::Node& box, const pet::PetStorageInfoPtr& stored,
-                     OnClick onClick);
+    static void bind(engine::Node& box, const pet::PetStorageInfoPtr& stored, OnClick onClick);
 
     explicit StoragePetView(pet::PetStorageInfoPtr stored) : _storagePet(std::move(stored)) {}
 
