@@ -1,0 +1,156 @@
+#include "features/battle/cache/BattleCache.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "engine/gfx/SpriteFrameCache.h"
+#include "features/battle/cache/UniqueSkillMovieConfig.h"
+#include "features/pet/PetIconPositionConfig.h"
+#include "foundation/resource/manager.h"
+#include "foundation/util/log.h"
+
+namespace battle {
+namespace {
+
+constexpr std::array BASE_IMAGES{"battle/battleui.png", "battle/battlecard.png",
+                                 "battle/fightui/fightui.png", "battle/result/battleresult.png",
+                                 "battle/battle_bg/default.png"};
+constexpr std::array SHEETS{"battle/battleui.plist", "battle/battlecard.plist"};
+constexpr std::array PANELS{"battle/fightui/fightui_mid.csb", "battle/fightui/fightui_left.csb",
+                            "battle/fightui/fightui_right.csb", "battle/result/battlewin.csb",
+                            "battle/result/battlelose.csb"};
+
+struct Effect {
+    std::string_view name;
+    /// NAME.png, NAME2.png and so on.
+    int images;
+};
+
+constexpr auto EFFECTS = std::to_array<Effect>({
+    {"avatar_remote_attack", 2},
+    {"avatar_uniqueskill_effect_back", 2},
+    {"avatar_uniqueskill_effect_front", 1},
+    {"battle_bebighit", 5},
+    {"battle_behit", 2},
+    {"battle_block", 1},
+    {"battle_immunity", 1},
+    {"battle_miss", 1},
+    {"remote_attacked_effect", 5},
+    {"avatar_remote_attack_front", 2},
+    {"avatar_close_attack", 0},
+    {"battle_behit_remote", 0},
+    {"avatar_change_effect", 1},
+    {"avatar_use_magic", 0},
+    {"battle_summon", 1},
+    {"battle_magiced", 1},
+    {"battle_heal", 1},
+    {"battle_counter", 1},
+});
+
+std::string effectImagePath(std::string_view name, int number) {
+    return fmt::format("battle/battle_effect/{0}/{0}{1}.png", name,
+                       number > 1 ? std::to_string(number) : "");
+}
+
+}  // namespace
+
+std::string effectMoviePath(std::string_view name) {
+    return fmt::format("battle/battle_effect/{0}/{0}.csb", name);
+}
+
+std::string buffMoviePath(int artId) {
+    return fmt::format("battle/buff/buff_{0}/buff_{0}.csb", artId);
+}
+
+BattleMovieCache::BattleMovieCache(std::string path)
+    : _path(std::move(path)), _movie(engine::Layout::load(_path)) {
+    if (!_movie) _movie = engine::create<engine::Layout>(_path);
+    util::log::debug("BattleMovieCache add " + _path);
+}
+
+engine::LayoutPtr BattleMovieCache::getAvatarAndTimeLine() {
+    _using = true;
+    return _movie;
+}
+
+void BattleMovieCache::recycle() {
+    _using = false;
+    if (!_movie) return;
+    engine::Timeline& timeline = _movie->getTimeline();
+    timeline.stop();
+    timeline.setFrameEventCallback(nullptr);
+    timeline.setLastFrameCallback(nullptr);
+    _movie->removeFromParent();
+}
+
+void BattleMovieCache::dispose() {
+    recycle();
+    _movie.reset();
+    util::log::debug("BattleMovieCache remove " + _path);
+}
+
+void BattleCache::initCache(const IdList& buffArtIds, const IdList& skillIds, const IdList& raceIds,
+                            const Callback<>& onLoaded) {
+    for (const char* image : BASE_IMAGES) addCache(image);
+    for (const int id : buffArtIds) {
+        util::log::debug(fmt::format("initBuffPngs  {}", id));
+        addCache(fmt::format("battle/buff/buff_{0}/buff_{0}.png", id));
+    }
+    for (const auto& [name, images] : EFFECTS) {
+        for (int number = 1; number <= images; ++number) addCache(effectImagePath(name, number));
+    }
+    for (const int id : skillIds) {
+        const int sheets = UniqueSkillMovieConfig::skillMoviePngNum(id);
+        for (int sheet = 1; sheet <= sheets; ++sheet) {
+            addCache(UniqueSkillMovieConfig::sheetPath(id, sheet));
+        }
+    }
+    for (const int id : raceIds) addPetPicture(id);
+
+    resource::manager::loadImageAsync(_images, [=, this, images = _images,
+                                                wanted = std::weak_ptr(_loading)] {
+        // Pictures that arrived after `dispose` have missed its release.
+        if (wanted.expired()) return resource::manager::removeTextureAndSpriteFrames(images);
+        fillPool(buffArtIds, skillIds);
+        onLoaded();
+    });
+}
+
+void BattleCache::fillPool(const IdList& buffArtIds, const IdList& skillIds) {
+    for (const char* sheet : SHEETS) engine::SpriteFrameCache::getInstance().addSpriteFrames(sheet);
+    for (const Effect& effect : EFFECTS) getCsbCache(effectMoviePath(effect.name));
+    for (const char* panel : PANELS) getCsbCache(panel);
+    for (const int id : buffArtIds) getCsbCache(buffMoviePath(id));
+    for (const int id : skillIds) {
+        if (UniqueSkillMovieConfig::skillMoviePngNum(id) > 0) {
+            getCsbCache(UniqueSkillMovieConfig::moviePath(id));
+        }
+    }
+}
+
+std::shared_ptr<BattleMovieCache> BattleCache::getCsbCache(std::string_view path) {
+    auto& movies = _pool[std::string(path)];
+    const auto free = std::ranges::find(movies, false, &BattleMovieCache::isUsing);
+    if (free != movies.end()) return *free;
+    return movies.emplace_back(std::make_shared<BattleMovieCache>(std::string(path)));
+}
+
+void BattleCache::addCache(std::string imagePath) {
+    if (std::ranges::count(_images, imagePath) == 0) _images.push_back(std::move(imagePath));
+}
+
+void BattleCache::addPetPicture(int raceId) {
+    addCache(pet::PetIconPositionConfig::getDefine(raceId).getImagePath());
+}
+
+void BattleCache::dispose() {
+    _loading.reset();
+    for (const auto& [path, movies] : std::exchange(_pool, {})) {
+        for (const auto& movie : movies) movie->dispose();
+    }
+    resource::manager::removeTextureAndSpriteFrames(std::exchange(_images, {}));
+}
+
+}  // namespace battle

@@ -1,0 +1,43 @@
+// Lets the player pick one pack pet of certain races:
+//
+//     ghelper::openDialogPanel<PetRaceIdSelect>({}, std::vector{1144, 1145}, 99, guarded(onPick));
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "features/pet/Pet.h"
+#include "foundation/common/Callback.h"
+#include "foundation/dialog/Panel.h"
+
+namespace pet {
+
+class PetRaceIdSelect : public Panel {
+public:
+    static void prepare(std::function<void()> done);
+
+    /// `onPick` is called at most once, just before the picker closes.
+    PetRaceIdSelect(std::vector<int> raceIds, std::optional<int> maxLevel,
+                    Callback<const PetPtr&> onPick)
+        : _raceIds(std::move(raceIds)), _maxLevel(maxLevel), _onPick(std::move(onPick)) {}
+
+private:
+    struct Box {
+        engine::Node* node;
+        PetPtr pet;
+    };
+
+    void init() override;
+    void fillBoxes(const engine::Node& view, const PetList& pets);
+    bool onTouch(const engine::Touch& touch);
+
+    std::vector<int> _raceIds;
+    std::optional<int> _maxLevel;
+    Callback<const PetPtr&> _onPick;
+    std::vector<Box> _boxes;
+    bool _picked = false;
+};
+
+}  // namespace pet
