@@ -2,6 +2,8 @@
 
 #include "app/ActivityConfig.h"
 #include "engine/gfx/SpriteFrameCache.h"
+#include "features/material/AmountUpdateService.h"
+#include "features/vip/VipService.h"
 #include "shell/activity/ActivityLoader.h"
 #include "shell/scene/SceneManager.h"
 
@@ -9,6 +11,8 @@ namespace {
 
 void onInitSceneBefore() {
     engine::SpriteFrameCache::getInstance().addSpriteFrames("uihelper/Plist.plist");
+    material::AmountUpdateService::getInstance().init();
+    vip::VipService::getInstance().getMyVipInfo();
 }
 
 /// After the scene, whose icons and layers the rows name.
@@ -17,12 +21,17 @@ void onInitActivity() {
     BaseActivityManager::getInstance().init(BaseActivityConfig);
 }
 
+void onInitActivityAfter() {
+    vip::VipService::getInstance().init();
+}
+
 }  // namespace
 
 void GameController::start() {
     onInitSceneBefore();
     onInitScene();
     onInitActivity();
+    onInitActivityAfter();
 }
 
 void GameController::onInitScene() {

@@ -125,7 +125,8 @@ void Pets::pushArrival(const Pet& pet) const {
     if (pet.place == Place::PACK)
         _owner.push("2_1_2", {{"pps", packOrder()}, {"pl", Value::array({pet.record()})}});
     if (pet.place == Place::STORAGE)
-        _owner.push("2_1_25", {{"pl", Value::array({pet.storageEntry()})}, {"plo", Value::array()}});
+        _owner.push("2_1_25",
+                    {{"pl", Value::array({pet.storageEntry()})}, {"plo", Value::array()}});
 }
 
 void Pets::setPack(std::vector<Pet*> pets) {

@@ -45,9 +45,15 @@ std::int64_t expTrained(Account& me, const Pet& pet) {
 
 Value entry(Account& me, const Pet& pet) {
     const auto left = std::chrono::ceil<std::chrono::hours>(DURATION - timeTrained(me, pet));
-    return {{"id", pet.id},       {"r", pet.kind->raceId},      {"fr", pet.kind->raceId},
-            {"n", pet.name},      {"lv", pet.level},            {"gt", pet.gift},
-            {"lt", left.count()}, {"cte", expTrained(me, pet)}, {"te", DURATION / 1min * EXP_PER_MINUTE}};
+    return {{"id", pet.id},
+            {"r", pet.kind->raceId},
+            {"fr", pet.kind->raceId},
+            {"n", pet.name},
+            {"lv", pet.level},
+            {"gt", pet.gift},
+            {"lt", left.count()},
+            {"cte", expTrained(me, pet)},
+            {"te", DURATION / 1min * EXP_PER_MINUTE}};
 }
 
 Value view(Account& me, View) {

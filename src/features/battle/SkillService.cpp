@@ -15,9 +15,10 @@ namespace battle {
 namespace {
 
 /// The races that can summon, ascending.
-constexpr std::array SummonConfig{1393, 1394, 1395, 1417, 1418, 1419, 1465, 1478, 1479, 1531, 1532,
-    1533, 1565, 1566, 1567, 1572, 1573, 1634, 1635, 1692, 1693, 1712, 1715, 1716, 1722, 1723, 71465,
-    71478, 71532, 71572, 101573};
+constexpr std::array SummonConfig{1393, 1394, 1395,  1417,  1418,  1419,  1465,  1478,
+                                  1479, 1531, 1532,  1533,  1565,  1566,  1567,  1572,
+                                  1573, 1634, 1635,  1692,  1693,  1712,  1715,  1716,
+                                  1722, 1723, 71465, 71478, 71532, 71572, 101573};
 
 constexpr engine::Size NAME_AREA{100, 60};
 constexpr float SUMMONED_SCALE = 0.8F;

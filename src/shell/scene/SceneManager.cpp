@@ -27,8 +27,8 @@ SceneManager::ScenePtr createScene(std::string_view name) {
 constexpr SceneRow SceneConfig[] = {{createScene<BaseScene>, SceneManager::baseScene}};
 
 void addCloseButton(AbstractScene& scene) {
-    auto& button = scene.add<engine::Button>(
-        "uihelper/btn_close_01.png", "uihelper/btn_close_02.png", "uihelper/btn_close_01.png");
+    auto& button = scene.add<engine::Button>(engine::Button::Looks{
+        "uihelper/btn_close_01.png", "uihelper/btn_close_02.png", "uihelper/btn_close_01.png"});
     button.setPosition(CoordinateController::getInstance().getRightTop() - engine::Vec2(40, 50));
     uihelper::addNodeClickEventListener(button, [&scene] { scene.destory(); });
 }

@@ -17,7 +17,8 @@ constexpr Properties ARCHER{470, 145, 54, 70, 56, 155, 55, 38};
 constexpr Properties HEALER{560, 55, 60, 125, 72, 120, 66, 28};
 constexpr Properties BALANCED{580, 120, 68, 120, 68, 135, 68, 29};
 constexpr Properties TANK{760, 100, 90, 55, 82, 105, 84, 20};
-constexpr Properties GROWTH[] = {CLAW, MAGE, ARCHER, HEALER, BALANCED, TANK, CLAW, MAGE, ARCHER, MAGE};
+constexpr Properties GROWTH[] = {CLAW, MAGE, ARCHER, HEALER, BALANCED,
+                                 TANK, CLAW, MAGE,   ARCHER, MAGE};
 
 constexpr int STAR_GOD_SLOT_LEVELS[] = {0, 20, 50};
 constexpr int POWER_PER_STAR_GOD_LEVEL = 45;
@@ -176,15 +177,9 @@ Value Pet::record() const {
 
 Value Pet::storageEntry() const {
     constexpr std::int64_t FIRST_OBTAINED = 1'700'000'000'000;
-    return {{"id", id},
-            {"ri", kind->raceId},
-            {"fr", kind->raceId},
-            {"n", name},
-            {"lv", level},
-            {"gd", FIRST_OBTAINED + Millis(id * 1h).count()},
-            {"pr", rank()},
-            {"srpi", summonerId},
-            {"sdpi", summoned ? summoned->id : -1}};
+    return {{"id", id},     {"ri", kind->raceId}, {"fr", kind->raceId},
+            {"n", name},    {"lv", level},        {"gd", FIRST_OBTAINED + Millis(id * 1h).count()},
+            {"pr", rank()}, {"srpi", summonerId}, {"sdpi", summoned ? summoned->id : -1}};
 }
 
 }  // namespace standin

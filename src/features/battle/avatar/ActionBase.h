@@ -49,8 +49,9 @@ protected:
     /// Keeps the action and its avatar alive over the call, and is silent once it has finished.
     template <class Function>
     auto whileRunning(Function function) {
-        return [weak = weak_from_this(), function]<class... Args>
-            requires std::invocable<const Function&, Args...>(Args... args) {
+        return [ weak = weak_from_this(), function ]<class... Args>
+            requires std::invocable<const Function&, Args...>(Args... args)
+        {
             const auto self = weak.lock();
             if (!self || self->_finished) return;
             const auto owner = self->avatar.shared_from_this();

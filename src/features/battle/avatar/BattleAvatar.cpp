@@ -35,7 +35,8 @@ T& addByCorner(Node& parent, Vec2 corner, Args... args) {
 std::string_view hpFamily(Amount value, double coefficient) {
     if (value > 0) return BattleNumberUtil::GAIN;
     if (coefficient <= BattleConfig::weakEffRestraintCoeff()) return BattleNumberUtil::WEAK_LOSS;
-    if (coefficient >= BattleConfig::strongEffRestraintCoeff()) return BattleNumberUtil::STRONG_LOSS;
+    if (coefficient >= BattleConfig::strongEffRestraintCoeff())
+        return BattleNumberUtil::STRONG_LOSS;
     return BattleNumberUtil::LOSS;
 }
 
@@ -155,7 +156,8 @@ void BattleAvatar::summonAppear(Callback<> onEnd) {
 }
 
 void BattleAvatar::summonDisappear() {
-    for (Node* layer : {_effectBackLayer, _cloneLayer, _avatarLayer, _buffWordsLayer, _bubbleLayer}) {
+    for (Node* layer :
+         {_effectBackLayer, _cloneLayer, _avatarLayer, _buffWordsLayer, _bubbleLayer}) {
         layer->setVisible(false);
     }
 }
@@ -171,11 +173,11 @@ void BattleAvatar::showUp() {
 }
 
 void BattleAvatar::showBubble(Amount value, double coefficient, bool critical, int buffId) {
-    const BattleNumberUtil::Look look{
-        .prefix = hpFamily(value, coefficient),
-        .critical = critical,
-        .harmSource = BufferEffect::buffHarmSource(BattleConfig::getBufferDefineById(buffId).source),
-        .flip = _needFlip};
+    const BattleNumberUtil::Look look{.prefix = hpFamily(value, coefficient),
+                                      .critical = critical,
+                                      .harmSource = BufferEffect::buffHarmSource(
+                                          BattleConfig::getBufferDefineById(buffId).source),
+                                      .flip = _needFlip};
     const auto afloat = static_cast<float>(_bubbleLayer->getChildren().size());
     floatNumber(BattleNumberUtil::getInstance().genArtNum(value, look), HP_RISE * (afloat + 1));
 }

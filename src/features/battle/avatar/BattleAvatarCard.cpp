@@ -22,9 +22,16 @@ namespace {
 constexpr Vec2 BACK_CORNER{-63.75, 136.3};
 constexpr Vec2 FRONT_CORNER{26.6, 36.95};
 /// For the jobs from 1 on; the later ones have no badge.
-constexpr auto JOB_CORNERS = std::to_array<Vec2>({{34.9, 29.35}, {33.4, 29.5}, {33.75, 28.25},
-    {32.6, 27.85}, {33.4, 27.9}, {34, 27.15}, {31.1, 27.2}, {31.1, 27.2}, {33.45, 29.25},
-    {33.45, 29.25}});
+constexpr auto JOB_CORNERS = std::to_array<Vec2>({{34.9, 29.35},
+                                                  {33.4, 29.5},
+                                                  {33.75, 28.25},
+                                                  {32.6, 27.85},
+                                                  {33.4, 27.9},
+                                                  {34, 27.15},
+                                                  {31.1, 27.2},
+                                                  {31.1, 27.2},
+                                                  {33.45, 29.25},
+                                                  {33.45, 29.25}});
 
 void addPart(engine::Node& card, std::string name, Vec2 corner) {
     auto& part = card.add<Sprite>();

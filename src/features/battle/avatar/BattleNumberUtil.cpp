@@ -25,7 +25,8 @@ engine::NodePtr BattleNumberUtil::genArtNum(Amount value, const Look& look) cons
 
     auto number = row->wrap();
     if (look.prefix == STRONG_LOSS) {
-        auto& splash = number->addChild(engine::create<engine::Sprite>("battle_blood_effect.png"), -1);
+        auto& splash =
+            number->addChild(engine::create<engine::Sprite>("battle_blood_effect.png"), -1);
         splash.setPosition(SPLASH_CENTER);
         splash.setScaleX(look.flip ? 1 : -1);
     }

@@ -43,21 +43,45 @@ engine::NodePtr makeWordRow(std::string_view text) {
     return row;
 }
 
-void playOpeningThenLoop(engine::Timeline& timeline, int loopStart) {
-    if (loopStart == timeline.getDuration()) return timeline.play(false);
-    timeline.setFrameEventCallback([&timeline, loopStart](std::string_view event) {
-        if (event == END_EVENT) timeline.play(loopStart, timeline.getDuration(), true);
-    });
-    timeline.play(0, loopStart - 1, false);
-}
+/// Loops, or plays once and takes itself down.
+class BuffArtPlay_Default : public BuffArtPlayBase {
+    using BuffArtPlayBase::BuffArtPlayBase;
 
-void playArt(MovieLease& movie, const buff::ArtMovie& art) {
-    if (art.cls == buff::ArtClass::OnceLoop) return playOpeningThenLoop(movie.timeline(), art.p1);
-    if (art.p1 != 0) return movie.timeline().play(true);
-    movie.playOnce(nullptr);
+    void run(MovieLease& movie, int loops) override {
+        loops != 0 ? movie.timeline().play(true) : movie.playOnce(nullptr);
+    }
+};
+
+/// Plays its opening once, then loops the rest.
+class BuffArtPlay_OnceLoop : public BuffArtPlayBase {
+    using BuffArtPlayBase::BuffArtPlayBase;
+
+    void run(MovieLease& movie, int loopStart) override {
+        engine::Timeline& timeline = movie.timeline();
+        if (loopStart == timeline.getDuration()) return timeline.play(false);
+        timeline.setFrameEventCallback([&timeline, loopStart](std::string_view event) {
+            if (event == END_EVENT) timeline.play(loopStart, timeline.getDuration(), true);
+        });
+        timeline.play(0, loopStart - 1, false);
+    }
+};
+
+std::unique_ptr<BuffArtPlayBase> makePlay(BattleCache& cache, const buff::ArtMovie& art) {
+    if (art.cls == buff::ArtClass::Default)
+        return std::make_unique<BuffArtPlay_Default>(cache, art);
+    return std::make_unique<BuffArtPlay_OnceLoop>(cache, art);
 }
 
 }  // namespace
+
+void BuffArtPlayBase::play(const BattleAvatar& avatar) {
+    BlendDecorator::setBlendMode(_movie.node());
+    _movie.show(avatar.buffLayer());
+    run(_movie, _art.p1);
+    if (!avatar.needFlip()) return;
+    if (_art.scale) _movie.mirror();
+    _movie.moveWordsAcross();
+}
 
 void BuffManager::addBuff(int buffId, const Callback<>& onShown) {
     const auto entries = buff::splitEffects(BattleConfig::getBufferDefineById(buffId));
@@ -87,16 +111,8 @@ void BuffManager::showWords(const buff::BufferEffect& words) {
 void BuffManager::showArt(const buff::BufferEffect& entry) {
     const buff::ArtMovie* art = buff::findArtMovie(entry.eff);
     if (!art) return;
-
-    auto movie = std::make_unique<MovieLease>(_avatar.battleCache(), buffMoviePath(art->id));
-    BlendDecorator::setBlendMode(movie->node());
-    movie->show(_avatar.buffLayer());
-    playArt(*movie, *art);
-    if (_avatar.needFlip()) {
-        if (art->scale) movie->mirror();
-        movie->moveWordsAcross();
-    }
-    _arts.push_back({entry.id, std::move(movie)});
+    _arts.push_back({entry.id, makePlay(_avatar.battleCache(), *art)});
+    _arts.back().shown->play(_avatar);
 }
 
 }  // namespace battle

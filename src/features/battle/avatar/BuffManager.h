@@ -12,6 +12,22 @@ namespace battle {
 
 class BattleAvatar;
 
+/// One art on an avatar, which stays there for as long as this lives.
+class BuffArtPlayBase {
+public:
+    BuffArtPlayBase(BattleCache& cache, const buff::ArtMovie& art)
+        : _art(art), _movie(cache, buffMoviePath(art.id)) {}
+    virtual ~BuffArtPlayBase() = default;
+
+    void play(const BattleAvatar& avatar);
+
+private:
+    virtual void run(MovieLease& movie, int p1) = 0;
+
+    buff::ArtMovie _art;
+    MovieLease _movie;
+};
+
 class BuffManager {
 public:
     explicit BuffManager(BattleAvatar& avatar) : _avatar(avatar) {}
@@ -26,7 +42,7 @@ public:
 private:
     struct Art {
         int buffId;
-        std::unique_ptr<MovieLease> movie;
+        std::unique_ptr<BuffArtPlayBase> shown;
     };
 
     void showWords(const buff::BufferEffect& words);

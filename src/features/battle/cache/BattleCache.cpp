@@ -109,13 +109,13 @@ void BattleCache::initCache(const IdList& buffArtIds, const IdList& skillIds, co
     }
     for (const int id : raceIds) addPetPicture(id);
 
-    resource::manager::loadImageAsync(_images, [=, this, images = _images,
-                                                wanted = std::weak_ptr(_loading)] {
-        // Pictures that arrived after `dispose` have missed its release.
-        if (wanted.expired()) return resource::manager::removeTextureAndSpriteFrames(images);
-        fillPool(buffArtIds, skillIds);
-        onLoaded();
-    });
+    resource::manager::loadImageAsync(
+        _images, [=, this, images = _images, wanted = std::weak_ptr(_loading)] {
+            // Pictures that arrived after `dispose` have missed its release.
+            if (wanted.expired()) return resource::manager::removeTextureAndSpriteFrames(images);
+            fillPool(buffArtIds, skillIds);
+            onLoaded();
+        });
 }
 
 void BattleCache::fillPool(const IdList& buffArtIds, const IdList& skillIds) {

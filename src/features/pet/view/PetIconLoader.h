@@ -10,7 +10,7 @@
 namespace pet {
 
 enum class PetIconLoaderType {
-    /// The whole picture. The pet fills about x -60 to 60 and y 8 to 130 around the origin.
+    /// The whole picture. The pet fills about x -55 to 55 and y 4 to 128 around the origin.
     BATTLE = 1,
     /// Cut to a rounded square of 100 points that is centred on the origin.
     NORMAL = 2,
