@@ -1,5 +1,6 @@
 #include "app/ActivityConfig.h"
 
+#include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
@@ -8,6 +9,7 @@
 // clang-format off
 constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
     activityRow<hud::ShowIconService>("showIconService", "shouhui"),
+    activityRow<hud::MoneyActivity>("moneyActivity", {}, "base_hudLayer"),
     activityRow<hud::MusicActivity>("musicActivity", "voice"),
     activityRow<hud::StatisticsActivity>("statisticsActivity"),
 };

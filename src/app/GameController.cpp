@@ -2,6 +2,7 @@
 
 #include "app/ActivityConfig.h"
 #include "engine/gfx/SpriteFrameCache.h"
+#include "features/material/AmountUpdateService.h"
 #include "features/vip/VipService.h"
 #include "shell/activity/ActivityLoader.h"
 #include "shell/scene/SceneManager.h"
@@ -10,6 +11,7 @@ namespace {
 
 void onInitSceneBefore() {
     engine::SpriteFrameCache::getInstance().addSpriteFrames("uihelper/Plist.plist");
+    material::AmountUpdateService::getInstance().init();
     vip::VipService::getInstance().getMyVipInfo();
 }
 

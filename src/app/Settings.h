@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <variant>
 
 #include "engine/Device.h"
 #include "engine/Files.h"
@@ -31,5 +32,8 @@ struct Settings {
     /// In pixels, for whoever opens the window.
     engine::Size windowSize{1280, 720};
 };
+
+/// The settings, or the exit code once the help or one line about a bad value has been printed.
+std::variant<Settings, int> readSettings(int argc, const char* const* argv);
 
 }  // namespace app

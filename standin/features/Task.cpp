@@ -1,11 +1,13 @@
 // The player's tasks. Each has one step; finishing one earns a reward that is claimed once.
 #include "standin/Routes.h"
+#include "standin/features/Goods.h"
 
 namespace standin {
 namespace {
 
 enum class TaskState { DOING = 2, FINISH = 3 };
 constexpr int CHANGE_FINISHED = 3;
+constexpr Good REWARD = diamonds(10);
 
 struct Tasks {
     static constexpr auto SCENARIO = "task";
@@ -42,10 +44,11 @@ Value runStep(Account& me, View params) {
     return {{"r", 1}};
 }
 
-Value claimReward(Account& me, View) {
+Value claimReward(Account& me, View params) {
     auto& tasks = me.state<Tasks>();
     if (tasks.unclaimedRewards == 0) return {{"r", 0}};
     --tasks.unclaimedRewards;
+    grant(me, {REWARD}, params["ci"]);
     return {{"r", 1}};
 }
 

@@ -18,18 +18,14 @@ void start(Stage& stage, Words& words) {
     stage.frame();
 }
 
-void login(const Verbs& verbs, Stage& stage, const standin::Identity& account) {
+/// Fills in the login screen and taps its button.
+void enter(const Verbs& verbs, Stage& stage, Words& words) {
+    const standin::Identity& account = stage.server().identity(words.word());
     if (!stage.isRunning()) verbs.run(stage, "start");
-    const std::string steps[] = {
-        "await node account",
-        fmt::format("type account \"{}\"", account.userName),
-        fmt::format("type secret \"{}\"", account.password),
-        "tap Button_3",
-        "await text \"电脑账号将自动下线\"",
-        "tap Button_1",
-        "await node base_hudLayer",
-    };
-    for (const std::string& step : steps) verbs.run(stage, step);
+    verbs.run(stage, "await node account");
+    verbs.run(stage, fmt::format("type account \"{}\"", account.userName));
+    verbs.run(stage, fmt::format("type secret \"{}\"", account.password));
+    verbs.run(stage, "tap Button_3");
 }
 
 }  // namespace
@@ -37,8 +33,12 @@ void login(const Verbs& verbs, Stage& stage, const standin::Identity& account) {
 void addAppVerbs(Verbs& verbs) {
     verbs.action("start", start);
     verbs.action("restart", start);
+    verbs.action("enter", [&verbs](Stage& stage, Words& words) { enter(verbs, stage, words); });
     verbs.action("login", [&verbs](Stage& stage, Words& words) {
-        login(verbs, stage, stage.server().identity(words.word()));
+        enter(verbs, stage, words);
+        verbs.run(stage, "await text \"电脑账号将自动下线\"");
+        verbs.run(stage, "tap Button_1");
+        verbs.run(stage, "await node base_hudLayer");
     });
     verbs.action("solve", [&verbs](Stage& stage, Words& words) {
         verbs.run(stage, fmt::format("type {} \"{}\"", words.word(), stage.server().captchaText()));

@@ -1,12 +1,12 @@
 #include "engine/update/Updater.h"
 
-#include <cctype>
 #include <deque>
 
 #include <fmt/format.h>
 
 #include "engine/Director.h"
 #include "engine/net/Http.h"
+#include "engine/net/Url.h"
 #include "engine/update/Archive.h"
 #include "engine/update/AssetStore.h"
 #include "native/Crypto.h"
@@ -19,15 +19,6 @@ using enum UpdateCode;
 constexpr Seconds TIMEOUT = 30s;
 /// Bytes a second; a large asset gets the time that it needs at this speed.
 constexpr double SLOWEST_DOWNLOAD = 16 << 10;
-
-std::string escapePath(std::string_view path) {
-    std::string escaped;
-    for (const unsigned char c : path) {
-        const bool plain = std::isalnum(c) || std::string_view("/-._~").find(c) != path.npos;
-        escaped += plain ? std::string(1, c) : fmt::format("%{:02X}", c);
-    }
-    return escaped;
-}
 
 std::string folderOf(std::string_view url) {
     return std::string(url.substr(0, url.rfind('/', url.find('?')) + 1));
@@ -129,7 +120,7 @@ private:
         const auto onProgress = [weak = weak_from_this()](std::size_t received) {
             if (const auto self = weak.lock()) self->postProgress(received);
         };
-        fetch({.url = _remote.packageUrl + escapePath(path),
+        fetch({.url = _remote.packageUrl + percentEncode(path, "/"),
                .timeout = TIMEOUT + Seconds(_remote.assets[path].size / SLOWEST_DOWNLOAD),
                .maxBytes = Manifest::MAX_ASSET_SIZE,
                .onProgress = onProgress},

@@ -1,7 +1,11 @@
 // The two numbers that name a material: its type, and its id within that type.
 #pragma once
 
+#include <string>
+
 namespace material {
+
+class Material;
 
 class MaterialTypeAndId {
 public:
@@ -11,6 +15,11 @@ public:
 
     int getType() const { return _type; }
     int getId() const { return _id; }
+
+    /// The catalogue entry. Null when the type has no service, or its catalogue lacks the id.
+    const Material* getMaterial() const;
+    /// Empty without an entry.
+    std::string getName() const;
 
     bool operator==(const MaterialTypeAndId&) const = default;
 

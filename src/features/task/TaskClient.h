@@ -20,4 +20,11 @@ struct TaskClient : message::Client<Extension::TaskExtension> {
     }
 };
 
+struct DiamondTaskClient : message::Client<Extension::ActivityExtension> {
+    /// Two tasks may finish together, and each reply belongs to its own reward key.
+    static void finishTask(int rewardKey, Reply reply) {
+        requestInOrder("37_142_3", {{"ci", rewardKey}}, std::move(reply));
+    }
+};
+
 }  // namespace task

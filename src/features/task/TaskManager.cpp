@@ -1,12 +1,23 @@
 #include "features/task/TaskManager.h"
 
+#include "connection/error/ResultConst.h"
 #include "connection/session.h"
+#include "features/material/AmountUpdateService.h"
+#include "features/material/Gain.h"
+#include "features/task/DiamondTaskConfig.h"
 #include "features/task/TaskClient.h"
 
 namespace task {
 namespace {
 
 enum class Change { ACCEPTED = 1, ADVANCED = 2, FINISHED = 3, REMOVED = 4 };
+
+void claimReward() {
+    const int key = material::AmountUpdateService::getInstance().getServerMaterialKey();
+    DiamondTaskClient::finishTask(key, [key](nxq::View reply) {
+        if (reply["r"].integer() == ResultConst::SUCCESS) material::Gain::showBonus(key);
+    });
+}
 
 }  // namespace
 
@@ -49,8 +60,11 @@ void TaskManager::onUserTaskChanged(nxq::View push) {
 
     switch (Change{*change}) {
         case Change::ACCEPTED:
-        case Change::ADVANCED:
-        case Change::FINISHED: store(*task); break;
+        case Change::ADVANCED: store(*task); break;
+        case Change::FINISHED:
+            store(*task);
+            if (DiamondTaskConfig::isDiamondTask(task->taskId())) claimReward();
+            break;
         case Change::REMOVED: _tasks.remove(task->taskId()); break;
     }
 }

@@ -1,3 +1,4 @@
+#include "features/material/AmountUpdateService.h"
 #include "features/task/TaskManager.h"
 #include "tests/support/ServiceTest.h"
 
@@ -45,6 +46,22 @@ TEST_F(Tasks, OnlyAnUnfinishedFirstStepIsReported) {
     load({{"tl", {record("116_1", 1), record("64_2", 2), record("65_1", 3)}}});
     for (const int id : {116, 64, 65, 66}) tasks.finishDiamondTask(id);
     expectSent("6_2", {{"tsk", "116_1"}});
+}
+
+TEST_F(Tasks, EachFinishedDiamondTaskClaimsAndShowsItsOwnReward) {
+    material::AmountUpdateService::getInstance().init();
+    load({});
+    for (const char* key : {"7_1", "64_1", "116_1"}) {
+        reply("6_4", {{"ct", 3}, {"ut", record(key, 3)}});
+    }
+    const auto sent = takeSent();
+    ASSERT_THAT(sent, SizeIs(2));
+
+    for (int result = 0; const Sent& claim : sent) {
+        reply("3_0", {{"t", 8}, {"c", claim.params["ci"]}, {"l", {{{"i", 2}, {"n", 10}}}}});
+        reply("37_142_3", {{"r", result}});
+        EXPECT_EQ(scene().seek("material_container") != nullptr, result++ == 1);
+    }
 }
 
 }  // namespace

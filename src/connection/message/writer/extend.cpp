@@ -105,6 +105,7 @@ void onNotice(helper::Notice notice) {
         state().kicked = false;
     } else if (notice == helper::ONLINE_STATE_CHANGED_KICKOUT) {
         state().kicked = true;
+        state().reloginRunning = false;
         state().offlineQueue.clear();
         helper::dropAwaitedReplies();
     }

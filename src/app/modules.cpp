@@ -1,0 +1,17 @@
+#include "app/modules.h"
+
+#include "app/login/kickout.h"
+#include "connection/connection.h"
+#include "connection/login/helper.h"
+
+namespace app {
+
+// Listeners hear each notice in this order. A feature that must listen from before the first login
+// adds its line after the connection's.
+void registerModules() {
+    connection::start();
+    login::helper::installRelogin();
+    login::registerKickOut();
+}
+
+}  // namespace app

@@ -1,0 +1,86 @@
+#include "app/start.h"
+
+#include <array>
+#include <cstdio>
+
+#include <execinfo.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "app/loader.h"
+#include "connection/net/config.h"
+#include "engine/Errors.h"
+#include "engine/net/Http.h"
+#include "foundation/CoordinateController.h"
+#include "foundation/util/log.h"
+#include "foundation/util/storage.h"
+#include "native/Crypto.h"
+
+namespace app {
+namespace {
+
+constexpr int FRAME_RATE = 60;
+constexpr engine::Size VIRTUAL_WINDOW{1280, 720};
+constexpr int TRACEBACK_DEPTH = 32;
+
+void printError(std::string_view text) {
+    const std::string rule(40, '-');
+    fmt::print("{}\nSCRIPT ERROR: {}\n\nstack traceback:\n", rule, text);
+    std::fflush(stdout);
+    std::array<void*, TRACEBACK_DEPTH> frames{};
+    backtrace_symbols_fd(frames.data(), backtrace(frames.data(), TRACEBACK_DEPTH), STDOUT_FILENO);
+    fmt::print("{}\n", rule);
+    std::fflush(stdout);
+}
+
+void replaceIfGiven(std::string& shipped, const std::string& given) {
+    if (!given.empty()) shipped = given;
+}
+
+void applySettings(const Settings& settings) {
+    engine::Context::emplace<Settings>(settings);
+    engine::Device::getInstance().setPlatform(settings.platform);
+    if (!settings.writableDirectory.empty()) {
+        engine::Files::getInstance().setWritablePath(absolute(settings.writableDirectory));
+    }
+
+    auto& config = net::config::Config::getInstance();
+    config.NXQ_NETWORK_ENVIRONMENT = settings.environment;
+    for (const auto& [name, addresses] : settings.addresses) {
+        replaceIfGiven(config.environments.at(name).loginUrl, addresses.loginUrl);
+        replaceIfGiven(config.environments.at(name).homeUrl, addresses.homeUrl);
+    }
+    replaceIfGiven(net::config::getEnvironment().loginUrl, settings.loginUrl);
+}
+
+void launch() {
+    engine::Device::getInstance().setKeepScreenOn(true);
+    engine::Director::getInstance().setFrameRate(FRAME_RATE);
+    CoordinateController::getInstance().setVirtualWin(VIRTUAL_WINDOW.width, VIRTUAL_WINDOW.height);
+    util::log::debug("nxq_init result: ", nxq::nxq_init());
+
+    const auto appDir = util::storage::getAppDir();
+    if (!appDir) {
+        throw std::runtime_error("cannot create " +
+                                 engine::Files::getInstance().getWritablePath().string());
+    }
+    engine::nxq_ccfix_enableHttpCookies(*appDir + "cookie.txt");
+    loader::createScene();
+}
+
+}  // namespace
+
+void start(const Settings& settings) {
+    engine::Files::getInstance().addSearchPath("src");
+    engine::Files::getInstance().addSearchPath("res");
+    engine::Errors::getInstance().escaped.connect(printError).detach();
+    try {
+        applySettings(settings);
+        launch();
+    } catch (const std::exception& error) {
+        engine::reportEscape(error);
+        throw;
+    }
+}
+
+}  // namespace app

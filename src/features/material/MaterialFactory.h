@@ -1,0 +1,16 @@
+// Finds the service of a material type.
+#pragma once
+
+#include "features/material/MaterialService.h"
+
+namespace material {
+
+struct MaterialFactory {
+    /// Null for all but clothes, items, money, guard stones and star gods.
+    static MaterialService* getService(int type);
+
+    /// The default picture for a type without a service.
+    static engine::NodePtr getIconSprite(int type, int id);
+};
+
+}  // namespace material

@@ -1,0 +1,99 @@
+#include "features/material/StarGodService.h"
+
+#include <fmt/format.h>
+
+#include "features/material/MaterialClient.h"
+#include "foundation/util/string.h"
+
+namespace material {
+namespace {
+
+using util::string::split;
+
+class StarGodEffectConfig : public engine::Singleton<StarGodEffectConfig> {
+public:
+    StarGodEffectConfig() {
+        DataTable::forEachRow("data/stargod_effects.tsv", [this](const DataTable::Row& row) {
+            for (int level = 1; level <= MAX_LEVEL; ++level) {
+                _effects.push(keyOf(row.integer("id"), level),
+                              {row.integer("property"), row.number(fmt::format("lv{}", level))});
+            }
+        });
+    }
+
+    /// Id and level are compared as they are written, so the level "03" finds nothing.
+    std::optional<StarGodEffect> find(const auto& id, const auto& level) const {
+        return _effects.get(keyOf(id, level));
+    }
+
+private:
+    static constexpr int MAX_LEVEL = 6;
+
+    static std::string keyOf(const auto& id, const auto& level) {
+        return fmt::format("{}_{}", id, level);
+    }
+
+    EntryMap<std::string, StarGodEffect> _effects;
+};
+
+std::string replaceAll(std::string_view text, std::string_view mark, std::string_view with) {
+    return fmt::to_string(fmt::join(split(text, mark), with));
+}
+
+}  // namespace
+
+StarGodService::StarGodService()
+    : MaterialService(MaterialType::TYPE_STARGOD, loadCatalogue<StarGod>("data/stargods.tsv")) {}
+
+void StarGodService::loadUserMaterial(Callback<const Holdings&> callback) {
+    StarGodClient::loadStarGod([this, callback](nxq::View reply) {
+        initUserMaterialData(reply);
+        callback(_myMaterialsMap);
+    });
+}
+
+std::vector<StarGodEffect> StarGodService::getStarGodEffects(std::string_view slots) {
+    std::vector<StarGodEffect> effects;
+    for (const std::string& slot : split(slots, "#")) {
+        const auto parts = split(slot, ":");
+        if (parts.size() < 2) continue;
+        const auto effect = StarGodEffectConfig::getInstance().find(parts[0], parts[1]);
+        if (effect) effects.push_back(*effect);
+    }
+    return effects;
+}
+
+std::optional<StarGodEffect> StarGodService::getStarGodEffect(int id, int level) {
+    return StarGodEffectConfig::getInstance().find(id, level);
+}
+
+std::string StarGodService::getInfoByLevel(int id, int level) const {
+    const auto* god = dynamic_cast<const StarGod*>(getMaterialById(id));
+    if (!god) return {};
+
+    const auto effect = getStarGodEffect(id, level);
+    std::string info = replaceAll(god->getInfo(), "#L#", std::to_string(level));
+    info = replaceAll(info, "#V#", effect ? nxq::formatNumber(effect->effect) : "");
+    return replaceAll(info, " ", "\n") + "\n";
+}
+
+engine::NodePtr StarGodService::getIconSprite(int id) const {
+    return StarGodIconFactory.getIconSprite(id);
+}
+
+void StarGodService::withHoldings(Callback<const Holdings&> callback) {
+    loadUserMaterial(std::move(callback));
+}
+
+void StarGodService::initUserMaterialData(nxq::View reply) {
+    _myMaterialsMap.clear();
+    for (const nxq::View row : reply["sgl"].items()) {
+        auto entry = getMaterialsMap().get(row["di"].integer().value_or(0));
+        if (!entry) continue;
+        const auto god = std::make_shared<UserStarGod>(std::move(entry), row);
+        _myMaterialsMap.push(god->getId(), god);
+    }
+    _cache.put(&_myMaterialsMap);
+}
+
+}  // namespace material

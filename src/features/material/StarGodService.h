@@ -1,0 +1,45 @@
+// The star gods of "data/stargods.tsv", their effects, and the pieces that the player owns. Those
+// are filed by their own ids, and every look-up asks the server anew.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "connection/cache/caches.h"
+#include "engine/Context.h"
+#include "features/material/IconFactory.h"
+#include "features/material/MaterialService.h"
+#include "features/material/StarGod.h"
+
+namespace material {
+
+class StarGodService : public MaterialService, public engine::Singleton<StarGodService> {
+public:
+    StarGodService();
+
+    /// Of loads that overlap, only the latest is answered.
+    void loadUserMaterial(Callback<const Holdings&> callback = nullptr);
+
+    /// The effects in a pet's slots, "4:3#-1#0": an id and a level, a locked and an empty slot.
+    static std::vector<StarGodEffect> getStarGodEffects(std::string_view slots);
+    static std::optional<StarGodEffect> getStarGodEffect(int id, int level);
+    /// Name, level and effect, each ended by a line break. Empty for an unknown id.
+    std::string getInfoByLevel(int id, int level) const;
+
+    static Icon getIcon(int id) { return StarGodIconFactory.getIcon(id); }
+    engine::NodePtr getIconSprite(int id) const override;
+
+    bool isLoaded() const override { return _cache.get() != nullptr; }
+    /// A push does not tell a piece's own id, so only a load files one.
+    void addUserMaterial(const UserMaterialPtr& /*holding*/) override {}
+
+private:
+    void withHoldings(Callback<const Holdings&> callback) override;
+    void initUserMaterialData(nxq::View reply);
+
+    Online<const Holdings*> _cache;
+};
+
+}  // namespace material
