@@ -50,7 +50,9 @@ bool dropAbsentPets(Formation& formation, Pets& pets) {
         // Only summoned pets have no entry of their own.
         value = pets.find(value) ? Formation::EMPTY : Formation::CLOSED;
     }
-    const auto hasSkill = [&](const Pet* pet) { return pet->kind->heroSkill == formation.heroSkill; };
+    const auto hasSkill = [&](const Pet* pet) {
+        return pet->kind->heroSkill == formation.heroSkill;
+    };
     if (std::ranges::none_of(teamOf(formation, pets), hasSkill)) formation.heroSkill = 0;
     return formation.record() != before;
 }
@@ -82,7 +84,8 @@ Value chooseFormation(Account& me, View params) {
 Value storeFormations(Account& me, View params) {
     Value changed = Value::array();
     for (std::size_t i = 0; i < params["ids"].items().size(); ++i) {
-        Formation& formation = me.state<Formations>().byId.at(params["ids"].at(i).integer().value());
+        Formation& formation =
+            me.state<Formations>().byId.at(params["ids"].at(i).integer().value());
         setPositions(formation, params["pss"].at(i).text().value());
         formation.heroSkill = params["hsids"].at(i).integer().value();
         changed.push_back(formation.record());
@@ -93,15 +96,16 @@ Value storeFormations(Account& me, View params) {
 Combatant combatant(const Pet& pet, const Formation& formation) {
     const auto [hp, attack, defence, magic, magicDefence, ultimate, ultimateDefence, speed] =
         pet.properties();
-    return {.position = positionOf(formation, pet.id),
-            .name = pet.name,
-            .raceId = pet.kind->raceId,
-            .level = pet.level,
-            .raceTypes = pet.kind->raceTypes,
-            .normalSkill = pet.kind->normalSkill,
-            .uniqueSkill = pet.kind->ultimateSkill,
-            .properties = {hp, attack, defence, magic, magicDefence, ultimate, ultimateDefence, speed},
-            .summonerPosition = positionOf(formation, pet.summonerId)};
+    return {
+        .position = positionOf(formation, pet.id),
+        .name = pet.name,
+        .raceId = pet.kind->raceId,
+        .level = pet.level,
+        .raceTypes = pet.kind->raceTypes,
+        .normalSkill = pet.kind->normalSkill,
+        .uniqueSkill = pet.kind->ultimateSkill,
+        .properties = {hp, attack, defence, magic, magicDefence, ultimate, ultimateDefence, speed},
+        .summonerPosition = positionOf(formation, pet.summonerId)};
 }
 
 }  // namespace

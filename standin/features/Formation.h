@@ -22,8 +22,8 @@ struct Formation {
     int heroSkill = 0;
 };
 
-/// A current formation that starts without a pet is filled from the pack, so a scripted player needs
-/// no entry. `"leaveEmpty": true` prevents that.
+/// A current formation that starts without a pet is filled from the pack, so a scripted player
+/// needs no entry. `"leaveEmpty": true` prevents that.
 struct Formations {
     static constexpr auto SCENARIO = "formation";
 

@@ -63,7 +63,8 @@ double share(World& world, const Pet& pet) {
 
 }  // namespace
 
-std::int64_t teamPower(World& world, const std::vector<const Pet*>& team, int heroSkill, int level) {
+std::int64_t teamPower(World& world, const std::vector<const Pet*>& team, int heroSkill,
+                       int level) {
     double total = 0;
     for (const Pet* pet : team) {
         double bonus = 0;
