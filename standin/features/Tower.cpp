@@ -46,7 +46,8 @@ Value winFloor(Account& me, int floor) {
     const Good prize = gold(50 + 10 * floor);
     const Good drop = DROPS[(floor - 1) % std::ssize(DROPS)];
     grant(me, {prize, drop});
-    return {{"res", SUCCESS}, {"exp", exp}, {"cb", goodsText({prize})}, {"drop", goodsText({drop})}};
+    return {
+        {"res", SUCCESS}, {"exp", exp}, {"cb", goodsText({prize})}, {"drop", goodsText({drop})}};
 }
 
 void climb(Account& me) {

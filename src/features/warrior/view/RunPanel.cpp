@@ -58,7 +58,8 @@ void RunPanel::showFloor(const Run& run) {
         Node& slot = _frame->child(fmt::format("Image_{}", FIRST_MONSTER_IMAGE + i));
         slot.removeAllChildren();
         slot.setVisible(i < races.size());
-        if (i < races.size()) pet::PetIconLoader::addNormalIcon(slot, races[i]).setScale(MONSTER_SCALE);
+        if (i < races.size())
+            pet::PetIconLoader::addNormalIcon(slot, races[i]).setScale(MONSTER_SCALE);
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/text/Label.h"
 #include "features/material/MaterialFactory.h"
-#include "features/material/MaterialType.h"
 #include "features/pet/view/PetIconLoader.h"
 #include "foundation/ui/uihelper.h"
 
@@ -28,15 +27,6 @@ constexpr PetSlot PET_SLOTS[] = {
 
 constexpr int GOODS_PER_PAGE = 6;
 constexpr int FIRST_GOODS_IMAGE = 16;
-/// Brings the large picture of clothes down to the size of the other icons.
-constexpr float CLOTHES_SCALE = 0.4f;
-
-void addGoodsIcon(engine::Node& slot, const material::MaterialTypeAndId& kind) {
-    auto& icon =
-        slot.addChild(material::MaterialFactory::getIconSprite(kind.getType(), kind.getId()));
-    icon.setPosition(slot.getContentRect().center());
-    if (kind.getType() == material::MaterialType::CLOTHES) icon.setScale(CLOTHES_SCALE);
-}
 
 }  // namespace
 
@@ -84,7 +74,8 @@ void SpoilsPanel::showPage(int page) {
         if (!used) continue;
 
         const auto& entry = _spoils.goods[static_cast<std::size_t>(first + i)];
-        addGoodsIcon(slot, entry);
+        slot.addChild(material::MaterialFactory::getSlotIcon(entry.getType(), entry.getId()))
+            .setPosition(slot.getContentRect().center());
         count.setString(std::to_string(entry.getNum()));
     }
 }
