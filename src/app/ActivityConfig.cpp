@@ -4,6 +4,7 @@
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
+#include "features/pack/PackActivity.h"
 #include "features/tactic/TacticActivity.h"
 #include "features/warrior/WarriorActivity.h"
 
@@ -17,6 +18,7 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 };
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
+    activityRow<pack::PackActivity>("packActivity", "jinglin"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
 };
