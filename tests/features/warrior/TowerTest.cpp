@@ -1,3 +1,4 @@
+#include "engine/gfx/TextureCache.h"
 #include "engine/text/Label.h"
 #include "features/warrior/helper/data.h"
 #include "features/warrior/view/dialog.h"
@@ -19,8 +20,7 @@ struct Tower : ServiceTest {
     /// Opens the tower on a run in progress, up to the request that resumes it.
     void resumeRun() {
         warrior::dialog::show([this] { ++badges; });
-        // The pack is asked for once another thread has decoded the pictures.
-        while (modal::loadingCount() > 0 && takeCommands().empty()) frame();
+        while (engine::TextureCache::getInstance().isDecoding()) frame();
         reply("2_1_10", nxq::Value::parse(R"({"pps": "11", "pl": [{"id": 11, "r": 1, "gt": 1}]})"));
         reply("19_1", {{"tft", 0}, {"mf", 3}, {"at", 1}});
         reply("2_2_10", nxq::Value::parse(R"({"cfid": 1, "fl": [{"id": 1, "ps": "0#11#-1#31"}]})"));
