@@ -6,6 +6,7 @@
 #include "features/hud/StatisticsActivity.h"
 #include "features/pack/PackActivity.h"
 #include "features/tactic/TacticActivity.h"
+#include "features/warrior/WarriorActivity.h"
 
 // One row a line: the class, the activity's name, its icon, and the layer that it draws into.
 // clang-format off
@@ -19,6 +20,7 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<pack::PackActivity>("packActivity", "jinglin"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
+    activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {
