@@ -5,6 +5,7 @@
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
 #include "features/pack/PackActivity.h"
+#include "features/props/PropsActivity.h"
 #include "features/tactic/TacticActivity.h"
 #include "features/warrior/WarriorActivity.h"
 
@@ -18,6 +19,7 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 };
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
+    activityRow<props::PropsActivity>("propsActivity", "props"),
     activityRow<pack::PackActivity>("packActivity", "jinglin"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),

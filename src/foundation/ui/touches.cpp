@@ -90,6 +90,7 @@ void onClickNode(Node& node, Callback then) {
 engine::TouchListener& addCellTapListener(Node& cell, CellTap tap) {
     const auto state = std::make_shared<CellTouch>();
     const auto held = [&state = *state, onLongPress = tap.onLongPress] {
+        if (state.longPressed) return;
         if (!CoordinateController::isEqual(state.touch.start, state.touch.location)) return;
         state.longPressed = true;
         onLongPress();
@@ -97,12 +98,16 @@ engine::TouchListener& addCellTapListener(Node& cell, CellTap tap) {
     const auto began = [&cell, state, tap, held](const Touch& touch) {
         if (!cell.contains(touch.location) || cell.isClippedAt(touch.location)) return false;
         *state = {touch};
-        if (tap.onLongPress) state->longPressTimer = util::timer::after(LONG_PRESS, held);
+        if (tap.onLongPress) state->longPressTimer = util::timer::every(LONG_PRESS, held);
         callIfSet(tap.onPress);
         return true;
     };
-    const auto ended = [&cell, state, onTap = tap.onTap](const Touch& touch) {
+    const auto released = [state, onRelease = tap.onRelease](const Touch&) {
         state->longPressTimer.reset();
+        callIfSet(onRelease);
+    };
+    const auto ended = [&cell, state, released, onTap = tap.onTap](const Touch& touch) {
+        released(touch);
         if (state->longPressed || cell.isClippedAt(touch.location)) return;
         if (CoordinateController::isClosed(touch.start, touch.location)) callIfSet(onTap);
     };
@@ -110,7 +115,7 @@ engine::TouchListener& addCellTapListener(Node& cell, CellTap tap) {
         .onBegan = began,
         .onMoved = [state](const Touch& touch) { state->touch = touch; },
         .onEnded = ended,
-        .onCancelled = [state](const Touch&) { state->longPressTimer.reset(); },
+        .onCancelled = released,
     });
 }
 

@@ -1,0 +1,124 @@
+#include "features/props/view/UsePanel.h"
+
+#include <algorithm>
+#include <span>
+
+#include "features/material/ItemService.h"
+#include "features/pack/view/parts.h"
+#include "features/props/UsePropsEvent.h"
+#include "features/props/view/ItemView.h"
+#include "features/props/view/SelectPanel.h"
+#include "foundation/ghelper.h"
+#include "foundation/ui/Grid.h"
+#include "foundation/ui/uihelper.h"
+#include "foundation/util/ccfix.h"
+
+namespace props {
+
+using engine::Node;
+using material::AmountUpdateEvent;
+
+namespace {
+
+constexpr std::size_t MAX_PETS = 12;
+
+}  // namespace
+
+void UsePanel::init() {
+    _view = &loadLayout(getArrangement().layout).child("container");
+    _listView = &_view->child<engine::ListView>("listview");
+    util::ccfix::addScrollViewEventListener(*_listView, [this](auto&, auto) { scoll(); });
+    uihelper::addNodeClickEventListener(_view->child("close"), [this] { close(); });
+
+    updateData();
+    loadPets(guarded([this](const pet::PetList& pets) { loadItem(pets); }));
+
+    keep(bus().addEventListener(pet::PetUpdateEvent::_ON_PET_UPDATE, this, &UsePanel::onPetUpdate));
+    keep(bus().addEventListener(AmountUpdateEvent::_ON_USERMATERIAL_CHANGED, this,
+                                &UsePanel::onAmountChanged));
+}
+
+void UsePanel::dispose(bool /*closedByButton*/) {
+    bus().dispatchEvent(UsePropsEvent(UsePropsEvent::_FINISH, _data->getQuantity()));
+}
+
+void UsePanel::updateData() {
+    const Node& profile = _view->child("profile");
+    pack::fillHolder(profile.child("item/icon"), createIcon(*_data));
+    pack::setText(profile, "item/name", _data->getMaterial().getName());
+    pack::setText(profile, "dec", getDesc());
+    updateNum();
+}
+
+void UsePanel::updateNum() {
+    pack::setText(*_view, "profile/item/num", std::to_string(_data->getQuantity()));
+}
+
+void UsePanel::loadItem(const pet::PetList& pets) {
+    _view->child("empty").setOpacity(pets.empty() ? 255 : 0);
+    for (const auto& pet : std::span(pets).first(std::min(pets.size(), MAX_PETS))) addPetView(pet);
+}
+
+void UsePanel::addPetView(const pet::PetPtr& pet) {
+    const std::shared_ptr<PetView> tile = getPetIcon(pet);
+    tile->addOnClickListener(std::bind_front(&UsePanel::use, this));
+    tile->addOnLongClickListener(
+        std::bind_front(hasBatchUse() ? &UsePanel::useBatch : &UsePanel::use, this));
+
+    const std::size_t columns = getArrangement().petsPerRow;
+    const std::size_t column = _petViews.size() % columns;
+    const float rowWidth = _listView->getContentSize().width;
+    if (column == 0) {
+        const auto row = engine::create<Node>();
+        row->setContentSize({rowWidth, tile->getContentSize().height});
+        _listView->pushBackItem(row);
+    }
+    tile->setAnchorPoint({0.5, 0});
+    tile->setPositionX(rowWidth * (static_cast<float>(column) + 0.5f) /
+                       static_cast<float>(columns));
+    _petViews.push_back(&_listView->getChildren().back()->addChild(tile));
+}
+
+PetView* UsePanel::findPetView(int petId) const {
+    const auto found = std::ranges::find(
+        _petViews, petId, [](const PetView* tile) { return tile->getPet().getId(); });
+    return found == _petViews.end() ? nullptr : *found;
+}
+
+void UsePanel::scoll() {
+    ui::updateScrollIndicator(_view->child<engine::LoadingBar>("gdt"), *_listView);
+}
+
+void UsePanel::use(const PetView& tile) {
+    if (_data->getQuantity() <= 0) return materialNotEnough();
+    send(tile.getPet().getId(), 1);
+}
+
+void UsePanel::useBatch(const PetView& tile) {
+    if (_data->getQuantity() <= 0) return materialNotEnough();
+    const auto onUse = [this, petId = tile.getPet().getId()](std::int64_t count) {
+        if (count > 0) send(petId, count);
+    };
+    ghelper::openDialogPanel<SelectPanel>({}, _data->getQuantity(), guarded(onUse));
+}
+
+void UsePanel::send(int petId, std::int64_t count) const {
+    material::ItemService::getInstance().useMaterial(_data->getMaterialId(), count, {petId});
+}
+
+void UsePanel::materialNotEnough() {
+    uihelper::createMessageBox("该物品已使用完");
+}
+
+void UsePanel::onAmountChanged(const AmountUpdateEvent& event) {
+    const UserMaterialPtr holding = event.getUserMaterial();
+    if (!holding || &holding->getMaterial() != &_data->getMaterial()) return;
+    _data = holding;
+    updateNum();
+}
+
+void UsePanel::onPetUpdate(const pet::PetUpdateEvent& event) {
+    if (PetView* tile = findPetView(event.getPet()->getId())) tile->update(event.getPet());
+}
+
+}  // namespace props

@@ -1,0 +1,77 @@
+#include "features/props/view/petviews.h"
+
+#include "engine/ui/LoadingBar.h"
+#include "features/pack/view/parts.h"
+#include "features/pet/vocabularies.h"
+
+namespace props {
+
+using pet::PetBattleProperty;
+using pet::PetBattlePropertyService;
+
+namespace {
+
+constexpr float EAT_LIFT = 10;
+constexpr int EAT_LAST_FRAME = 10;
+
+/// In the order of the property ids.
+constexpr std::array LEARNED_TEXTS{"hp", "wg", "wf", "mg", "mf", "cg", "cf", "sd"};
+
+}  // namespace
+
+void UseExpFruitPetView::update(const pet::PetPtr& pet) {
+    PetView::update(pet);
+
+    auto& eat = addChild(engine::Layout::require("activity/props/action/eat.csb"));
+    eat.setPositionY(EAT_LIFT);
+    eat.getTimeline().setLastFrameCallback([&eat] { eat.removeFromParent(); });
+    eat.getTimeline().play(0, EAT_LAST_FRAME, false);
+}
+
+void UseExpFruitPetView::showValues() {
+    updateLevel();
+    updateExp();
+}
+
+void UseExpFruitPetView::updateLevel() {
+    setText("level", std::to_string(getPet().getLevel()));
+    if (getPet().getLevel() >= _limitLevel) onLimit();
+}
+
+void UseExpFruitPetView::updateExp() {
+    showProgress("exp", getPet().getCurExp(), getPet().getCurExp() + getPet().getNextLevelExp());
+}
+
+void UseLimitLevelFruitPetView::updateExp() {
+    UseExpFruitPetView::updateExp();
+    if (getPet().getLevel() >= pet::PetService::MAX_LEVEL) {
+        _view->child<engine::LoadingBar>("progress").setPercent(100);
+    }
+}
+
+void UseGeniusItemPetView::showValues() {
+    const int grade = getPet().getGift();
+    if (grade == _genius) return;
+
+    setText("desc", PetBattlePropertyService::getGiftDescByGift(grade));
+    pack::fillHolder(_view->child("type"), PetBattlePropertyService::getGeniusIconSprite(grade));
+    if (_genius) onLimit();
+    _genius = grade;
+}
+
+void UseLearnItemPetView::showValues() {
+    for (std::size_t index = 0; index < _values.size(); ++index) {
+        const int value = getPet().getAppPropertyByKey(static_cast<int>(index) + 1);
+        track(_values[index], value, PetBattleProperty::everLearnMax);
+        setText(LEARNED_TEXTS[index], std::to_string(value));
+    }
+    track(_total, getPet().getAppTotal(), PetBattleProperty::learnMax);
+    showProgress("total", getPet().getAppTotal(), PetBattleProperty::learnMax);
+}
+
+void UseLearnItemPetView::track(Shown& shown, std::int64_t value, std::int64_t limit) {
+    if (shown && shown != value) check(value, limit);
+    shown = value;
+}
+
+}  // namespace props
