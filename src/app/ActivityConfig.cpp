@@ -1,5 +1,6 @@
 #include "app/ActivityConfig.h"
 
+#include "features/battle/BattleActivity.h"
 #include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
@@ -15,6 +16,7 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 };
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
+    activityRow<battle::BattleActivity>("battleActivity"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {
