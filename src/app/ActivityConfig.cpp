@@ -5,6 +5,7 @@
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
+#include "features/pack/PackActivity.h"
 #include "features/tactic/TacticActivity.h"
 
 // One row a line: the class, the activity's name, its icon, and the layer that it draws into.
@@ -17,8 +18,9 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 };
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
-    activityRow<battle::BattleActivity>("battleActivity"),
+    activityRow<pack::PackActivity>("packActivity", "jinglin"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
+    activityRow<battle::BattleActivity>("battleActivity"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {
