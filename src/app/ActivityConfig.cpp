@@ -1,5 +1,6 @@
 #include "app/ActivityConfig.h"
 
+#include "features/battle/BattleActivity.h"
 #include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
@@ -23,6 +24,7 @@ constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<pack::PackActivity>("packActivity", "jinglin"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
+    activityRow<battle::BattleActivity>("battleActivity"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {
