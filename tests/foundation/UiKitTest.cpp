@@ -172,6 +172,15 @@ TEST_F(UiKitTest, ACellTellsATapFromASlideAndFromALongPress) {
         touches.touchEnded(rest);
     }
     EXPECT_THAT(log, ElementsAre("tap", "long", "tap"));
+
+    // A finger that comes back is found at a later second, and only once.
+    touches.touchBegan({10, 10});
+    touches.touchMoved({11, 10});
+    wait(1.5s);
+    touches.touchMoved({10, 10});
+    wait(2s);
+    touches.touchEnded({10, 10});
+    EXPECT_THAT(log, ElementsAre("tap", "long", "tap", "long"));
 }
 
 TEST_F(UiKitTest, TheSelectedTabIsDimmedAndDoesNotActAgain) {

@@ -64,11 +64,10 @@ struct CellTap {
     Callback onTap;
     /// When a finger comes down on the cell; as a rule the press pulse.
     Callback onPress;
-    /// Once, at the first whole second that finds the finger exactly where it came down. No tap
-    /// follows it.
-    Callback onLongPress;
-    /// When the finger lifts or the touch is cancelled, wherever that is.
+    /// When that touch ends in any way, ahead of a tap.
     Callback onRelease;
+    /// When the finger has not moved at all for a second. No tap follows it.
+    Callback onLongPress;
 };
 
 /// The tap of a cell in a list: it begins inside the cell, begins and ends inside the list, and

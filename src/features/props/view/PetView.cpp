@@ -26,8 +26,8 @@ void PetView::init() {
     showValues();
     uihelper::addCellTapListener(*_view, {.onTap = [this] { notify(_callback); },
                                           .onPress = [this] { onPressStateChangedToPressed(); },
-                                          .onLongPress = [this] { notify(_onLongClickCallBack); },
-                                          .onRelease = [this] { onPressStateChangedToNormal(); }});
+                                          .onRelease = [this] { onPressStateChangedToNormal(); },
+                                          .onLongPress = [this] { notify(_onLongClickCallBack); }});
 }
 
 void PetView::initData() {
