@@ -1,10 +1,12 @@
 #include "app/ActivityConfig.h"
 
+#include "features/house/HouseActivity.h"
 #include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
 #include "features/pack/PackActivity.h"
+#include "features/swimming/SwimmingActivity.h"
 #include "features/tactic/TacticActivity.h"
 
 // One row a line: the class, the activity's name, its icon, and the layer that it draws into.
@@ -18,7 +20,9 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<pack::PackActivity>("packActivity", "jinglin"),
+    activityRow<house::HouseActivity>("houseActivity", "house"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
+    activityRow<swimming::SwimmingActivity>("SwimmingActivity", "swim"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {

@@ -10,9 +10,8 @@ namespace pack {
 
 namespace {
 
-constexpr std::array HOLDERS{"pet/icon",       "profile/genius_icon", "skill/base",
-                             "skill/ultimate", "skill/hero",          "property/raceType",
-                             "property/job"};
+constexpr std::array HOLDERS{"pet/icon",   "profile/genius_icon", "skill/base",  "skill/ultimate",
+                             "skill/hero", "property/raceType",   "property/job"};
 constexpr std::array TEXTS{"pet/name",          "profile/level",      "profile/stargod",
                            "profile/zhandouli", "profile/genius_dsc", "profile/guard"};
 

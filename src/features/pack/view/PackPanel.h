@@ -1,4 +1,5 @@
-// The pack: a strip of the carried pets, and a card of the selected one with what can be done to it.
+// The pack: a strip of the carried pets, and a card of the selected one with what can be done to
+// it.
 #pragma once
 
 #include <array>

@@ -47,12 +47,12 @@ void EquipPanel::init() {
 
     Node& container = _view->child("container");
     const auto fill = [this](Node& item, std::size_t index) { fillItem(item, _guards[index]); };
-    _grid = &container.add<ui::Grid>(container.getContentSize(),
-                                     _view->child<engine::LoadingBar>("gdt"),
-                                     ui::Grid::Cells{.rowLayout = "res/activity/pack/equip/item.csb",
-                                                     .rowHeight = ROW_HEIGHT,
-                                                     .cellPath = "item",
-                                                     .fill = fill});
+    _grid = &container.add<ui::Grid>(
+        container.getContentSize(), _view->child<engine::LoadingBar>("gdt"),
+        ui::Grid::Cells{.rowLayout = "res/activity/pack/equip/item.csb",
+                        .rowHeight = ROW_HEIGHT,
+                        .cellPath = "item",
+                        .fill = fill});
 
     for (int code = ALL; const auto* tab : TABS) {
         _tabs.add(_view->child<engine::Widget>(tab), [this, code] { updateList(code); });
