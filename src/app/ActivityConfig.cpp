@@ -8,6 +8,7 @@
 #include "features/pack/PackActivity.h"
 #include "features/swimming/SwimmingActivity.h"
 #include "features/tactic/TacticActivity.h"
+#include "features/warrior/WarriorActivity.h"
 
 // One row a line: the class, the activity's name, its icon, and the layer that it draws into.
 // clang-format off
@@ -23,6 +24,7 @@ constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<house::HouseActivity>("houseActivity", "house"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<swimming::SwimmingActivity>("SwimmingActivity", "swim"),
+    activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {

@@ -38,6 +38,26 @@ void showStone(const Node& parent, std::string_view side, int stoneId) {
     showStoneName(parent, fmt::format("{}name", side), stoneId);
 }
 
+/// Fills a row of the list, and remembers its holding.
+class EquipItem {
+public:
+    EquipItem(const Node& item, UserMaterialPtr guard) : _guard(std::move(guard)) {
+        updateData(item);
+    }
+
+    const UserMaterialPtr& getGuard() const { return _guard; }
+
+private:
+    void updateData(const Node& item) const {
+        fillHolder(item.child("icon"), GuardIconFactory::getIconSprite(_guard->getMaterialId()));
+        setText(item, "name", _guard->getMaterial().getName());
+        setText(item, "desc", _guard->getMaterial().getDescription());
+        setText(item, "num", fmt::format("X{}", _guard->getQuantity()));
+    }
+
+    UserMaterialPtr _guard;
+};
+
 }  // namespace
 
 void EquipPanel::init() {
@@ -75,11 +95,9 @@ void EquipPanel::reloadItem(const material::HoldingList& guards) {
 }
 
 void EquipPanel::fillItem(Node& item, const UserMaterialPtr& guard) {
-    fillHolder(item.child("icon"), GuardIconFactory::getIconSprite(guard->getMaterialId()));
-    setText(item, "name", guard->getMaterial().getName());
-    setText(item, "desc", guard->getMaterial().getDescription());
-    setText(item, "num", fmt::format("X{}", guard->getQuantity()));
-    uihelper::addNodeClickEventListener(item.child("equip"), [this, guard] { onEquip(guard); });
+    const EquipItem row(item, guard);
+    uihelper::addNodeClickEventListener(item.child("equip"),
+                                        [this, row] { onEquip(row.getGuard()); });
 }
 
 void EquipPanel::onEquip(const UserMaterialPtr& guard) {

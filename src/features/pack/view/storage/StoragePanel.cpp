@@ -21,9 +21,9 @@ void StoragePanel::init() {
     Node& container = _view->child("container");
     _grid = &container.add<ui::Grid>(container.getContentSize(),
                                      _view->child<engine::LoadingBar>("gdt"),
-                                     ui::Grid::Cells{.rowLayout = "activity/pack/storage/item.csb",
-                                                     .rowHeight = 121,
-                                                     .columns = 6,
+                                     ui::Grid::Cells{.rowLayout = StoragePetItem::LAYOUT,
+                                                     .rowHeight = StoragePetItem::HEIGHT,
+                                                     .columns = StoragePetItem::COLUMNS,
                                                      .cellPath = "item/box",
                                                      .fill = fill});
     loadPet();
