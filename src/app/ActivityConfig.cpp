@@ -1,6 +1,7 @@
 #include "app/ActivityConfig.h"
 
 #include "features/house/HouseActivity.h"
+#include "features/battle/BattleActivity.h"
 #include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
@@ -25,6 +26,7 @@ constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<swimming::SwimmingActivity>("SwimmingActivity", "swim"),
     activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
+    activityRow<battle::BattleActivity>("battleActivity"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {
