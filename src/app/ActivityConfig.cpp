@@ -1,5 +1,6 @@
 #include "app/ActivityConfig.h"
 
+#include "features/house/HouseActivity.h"
 #include "features/battle/BattleActivity.h"
 #include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
@@ -7,6 +8,7 @@
 #include "features/hud/StatisticsActivity.h"
 #include "features/pack/PackActivity.h"
 #include "features/props/PropsActivity.h"
+#include "features/swimming/SwimmingActivity.h"
 #include "features/tactic/TacticActivity.h"
 #include "features/warrior/WarriorActivity.h"
 
@@ -22,7 +24,9 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<props::PropsActivity>("propsActivity", "props"),
     activityRow<pack::PackActivity>("packActivity", "jinglin"),
+    activityRow<house::HouseActivity>("houseActivity", "house"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
+    activityRow<swimming::SwimmingActivity>("SwimmingActivity", "swim"),
     activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
     activityRow<battle::BattleActivity>("battleActivity"),
 };

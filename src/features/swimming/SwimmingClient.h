@@ -1,6 +1,7 @@
 // The requests of the swimming extension.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -11,6 +12,11 @@ namespace swimming {
 struct SwimmingClient : message::Client<Extension::SwimmingExtension> {
     /// A push: `at` seconds are left, and the pet has gained `ge`.
     static constexpr std::string_view onGainExperience = "31_9";
+    /// Refuses a join when the day's play time is used up.
+    static constexpr int RESULT_TIRED = 3;
+
+    static bool succeeded(nxq::View reply) { return reply["r"].integer() == 1; }
+    static std::string codeOf(nxq::View reply) { return reply["r"].text().value_or(""); }
 
     static void getInitInfo(Reply reply) { request("31_1", {}, std::move(reply)); }
 
