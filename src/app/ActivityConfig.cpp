@@ -1,7 +1,7 @@
 #include "app/ActivityConfig.h"
 
-#include "features/house/HouseActivity.h"
 #include "features/battle/BattleActivity.h"
+#include "features/house/HouseActivity.h"
 #include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"

@@ -1,4 +1,4 @@
-// The five item-use dialogs, one for each use type.
+// Chooses among the five item-use dialogs, one for each use type.
 #pragma once
 
 #include <memory>
