@@ -1,7 +1,7 @@
 #include "app/ActivityConfig.h"
 
-#include "features/house/HouseActivity.h"
 #include "features/battle/BattleActivity.h"
+#include "features/house/HouseActivity.h"
 #include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
@@ -22,11 +22,11 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<pack::PackActivity>("packActivity", "jinglin"),
+    activityRow<battle::BattleActivity>("battleActivity"),
     activityRow<house::HouseActivity>("houseActivity", "house"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
-    activityRow<swimming::SwimmingActivity>("SwimmingActivity", "swim"),
     activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
-    activityRow<battle::BattleActivity>("battleActivity"),
+    activityRow<swimming::SwimmingActivity>("SwimmingActivity", "swim"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {
