@@ -24,11 +24,11 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<props::PropsActivity>("propsActivity", "props"),
     activityRow<pack::PackActivity>("packActivity", "jinglin"),
+    activityRow<battle::BattleActivity>("battleActivity"),
     activityRow<house::HouseActivity>("houseActivity", "house"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
-    activityRow<swimming::SwimmingActivity>("SwimmingActivity", "swim"),
     activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
-    activityRow<battle::BattleActivity>("battleActivity"),
+    activityRow<swimming::SwimmingActivity>("SwimmingActivity", "swim"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {
