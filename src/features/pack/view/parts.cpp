@@ -23,15 +23,6 @@ void showSkill(Node& holder, const NodePtr& badge, int skillId) {
 
 }  // namespace
 
-void fillHolder(Node& holder, const NodePtr& content) {
-    holder.removeAllChildren();
-    if (content) holder.addChild(content).setPosition(holder.getContentSize().extent() / 2.f);
-}
-
-void setText(const Node& parent, std::string_view path, std::string text) {
-    parent.child<engine::Label>(path).setString(std::move(text));
-}
-
 int mainRaceTypeOf(const pet::PetDictionary& kind) {
     return pet::RaceTypeService::getMainRaceTypeId({kind.getAttribute1(), kind.getAttribute2()})
         .value_or(-1);

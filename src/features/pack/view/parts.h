@@ -1,19 +1,17 @@
 // What the pack's screens have in common: filling holders and texts, skill badges and guard stones.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/scene/Node.h"
 #include "features/pet/Pet.h"
 #include "features/pet/PetDictionary.h"
+#include "foundation/ui/fill.h"
 
 namespace pack {
 
-/// Empties the holder and centres the content in it, if there is any.
-void fillHolder(engine::Node& holder, const engine::NodePtr& content);
-
-void setText(const engine::Node& parent, std::string_view path, std::string text);
+using ui::fillHolder;
+using ui::setText;
 
 /// The label index that stands for a kind of pet; -1 for none.
 int mainRaceTypeOf(const pet::PetDictionary& kind);

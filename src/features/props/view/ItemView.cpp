@@ -1,15 +1,15 @@
 #include "features/props/view/ItemView.h"
 
 #include "features/material/MaterialFactory.h"
-#include "features/pack/view/parts.h"
+#include "foundation/ui/fill.h"
 #include "foundation/ui/uihelper.h"
 
 namespace props {
 
 using engine::Node;
 using material::UserMaterial;
-using pack::fillHolder;
-using pack::setText;
+using ui::fillHolder;
+using ui::setText;
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/ui/LoadingBar.h"
-#include "features/pack/view/parts.h"
 #include "features/pet/view/PetIconLoader.h"
+#include "foundation/ui/fill.h"
 #include "foundation/ui/uihelper.h"
 #include "foundation/util/descendants.h"
 #include "foundation/util/shader.h"
@@ -47,13 +47,13 @@ void PetView::onLimit() {
 }
 
 void PetView::setText(std::string_view path, std::string text) {
-    pack::setText(*_view, path, std::move(text));
+    ui::setText(*_view, path, std::move(text));
 }
 
 void PetView::showProgress(std::string_view text, std::int64_t part, std::int64_t whole) {
     auto& bar = _view->child<engine::LoadingBar>("progress");
     bar.setPercent(whole > 0 ? 100 * static_cast<float>(part) / static_cast<float>(whole) : 0);
-    pack::setText(bar, text, fmt::format("{}/{}", part, whole));
+    ui::setText(bar, text, fmt::format("{}/{}", part, whole));
 }
 
 void PetView::notify(const Listener& listener) const {

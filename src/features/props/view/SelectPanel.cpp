@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Slider.h"
-#include "features/pack/view/parts.h"
+#include "foundation/ui/fill.h"
 #include "foundation/ui/uihelper.h"
 
 namespace props {
@@ -25,7 +25,7 @@ void SelectPanel::init() {
 void SelectPanel::change(int percent) {
     // Rounded up, so that only the slider's very start means none.
     _selectNum = (percent * _max + 99) / 100;
-    pack::setText(*_view, "num", fmt::format("{}/{}", _selectNum, _max));
+    ui::setText(*_view, "num", fmt::format("{}/{}", _selectNum, _max));
 }
 
 }  // namespace props

@@ -4,12 +4,12 @@
 #include <span>
 
 #include "features/material/ItemService.h"
-#include "features/pack/view/parts.h"
 #include "features/props/UsePropsEvent.h"
 #include "features/props/view/ItemView.h"
 #include "features/props/view/SelectPanel.h"
 #include "foundation/ghelper.h"
 #include "foundation/ui/Grid.h"
+#include "foundation/ui/fill.h"
 #include "foundation/ui/uihelper.h"
 #include "foundation/util/ccfix.h"
 
@@ -44,14 +44,14 @@ void UsePanel::dispose(bool /*closedByButton*/) {
 
 void UsePanel::updateData() {
     const Node& profile = _view->child("profile");
-    pack::fillHolder(profile.child("item/icon"), createIcon(*_data));
-    pack::setText(profile, "item/name", _data->getMaterial().getName());
-    pack::setText(profile, "dec", getDesc());
+    ui::fillHolder(profile.child("item/icon"), createIcon(*_data));
+    ui::setText(profile, "item/name", _data->getMaterial().getName());
+    ui::setText(profile, "dec", getDesc());
     updateNum();
 }
 
 void UsePanel::updateNum() {
-    pack::setText(*_view, "profile/item/num", std::to_string(_data->getQuantity()));
+    ui::setText(*_view, "profile/item/num", std::to_string(_data->getQuantity()));
 }
 
 void UsePanel::loadItem(const pet::PetList& pets) {

@@ -1,8 +1,8 @@
 #include "features/props/view/petviews.h"
 
 #include "engine/ui/LoadingBar.h"
-#include "features/pack/view/parts.h"
 #include "features/pet/vocabularies.h"
+#include "foundation/ui/fill.h"
 
 namespace props {
 
@@ -54,7 +54,7 @@ void UseGeniusItemPetView::showValues() {
     if (grade == _genius) return;
 
     setText("desc", PetBattlePropertyService::getGiftDescByGift(grade));
-    pack::fillHolder(_view->child("type"), PetBattlePropertyService::getGeniusIconSprite(grade));
+    ui::fillHolder(_view->child("type"), PetBattlePropertyService::getGeniusIconSprite(grade));
     if (_genius) onLimit();
     _genius = grade;
 }
