@@ -1,0 +1,1 @@
+#include "features/pack/view/PackPanel.h"
