@@ -1,9 +1,12 @@
 #include "app/ActivityConfig.h"
 
+#include "features/battle/BattleActivity.h"
+#include "features/buddy/BuddyActivity.h"
 #include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
+#include "features/pvp/PvpActivity.h"
 #include "features/tactic/TacticActivity.h"
 
 // One row a line: the class, the activity's name, its icon, and the layer that it draws into.
@@ -11,12 +14,15 @@
 constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
     activityRow<hud::ShowIconService>("showIconService", "shouhui"),
     activityRow<hud::MoneyActivity>("moneyActivity", {}, "base_hudLayer"),
+    activityRow<pvp::PvpActivity>("pvpActivity", "pk"),
+    activityRow<buddy::BuddyActivity>("buddyActivity", "buddy"),
     activityRow<hud::MusicActivity>("musicActivity", "voice"),
     activityRow<hud::StatisticsActivity>("statisticsActivity"),
 };
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
+    activityRow<battle::BattleActivity>("battleActivity"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {
