@@ -27,7 +27,9 @@ struct UserClient : message::Client<Extension::UserExtension> {
         request(cmdGetNameByNickName, {{"n", nickName}}, std::move(reply));
     }
 
-    static void getBuddyNickname(Reply reply) { request(cmdGetBuddyNickname, {}, std::move(reply)); }
+    static void getBuddyNickname(Reply reply) {
+        request(cmdGetBuddyNickname, {}, std::move(reply));
+    }
     static void getSign(Reply reply) { request(cmdGetSign, {}, std::move(reply)); }
 
     static void getOfflineMsg(Reply reply) {

@@ -27,7 +27,8 @@ template <class Tab, class... Args>
 void BuddyPanel::showTab(Args... args) {
     Node& container = _main->child("container");
     container.removeAllChildren();
-    container.add<Tab>(container.getContentSize(), _main->child<engine::LoadingBar>("gdt"), args...);
+    container.add<Tab>(container.getContentSize(), _main->child<engine::LoadingBar>("gdt"),
+                       args...);
 }
 
 void BuddyPanel::onSearch() {
