@@ -4,6 +4,7 @@
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
+#include "features/tactic/TacticActivity.h"
 
 // One row a line: the class, the activity's name, its icon, and the layer that it draws into.
 // clang-format off
@@ -15,6 +16,7 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 };
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
+    activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {

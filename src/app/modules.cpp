@@ -3,6 +3,7 @@
 #include "app/login/kickout.h"
 #include "connection/connection.h"
 #include "connection/login/helper.h"
+#include "features/tactic/service.h"
 
 namespace app {
 
@@ -10,6 +11,7 @@ namespace app {
 // adds its line after the connection's.
 void registerModules() {
     connection::start();
+    tactic::service::load();
     login::helper::installRelogin();
     login::registerKickOut();
 }

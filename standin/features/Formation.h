@@ -22,8 +22,8 @@ struct Formation {
     int heroSkill = 0;
 };
 
-/// A current formation for which the scenario gives no `ps` is filled with the first pets of the
-/// pack, so a scripted player needs no entry.
+/// A current formation that starts without a pet is filled from the pack, so a scripted player
+/// needs no entry. `"leaveEmpty": true` prevents that.
 struct Formations {
     static constexpr auto SCENARIO = "formation";
 

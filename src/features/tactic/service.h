@@ -9,9 +9,13 @@
 
 #include "features/battle/config/FormationNames.h"
 #include "features/tactic/Formation.h"
+#include "features/tactic/Roster.h"
 #include "foundation/common/Callback.h"
 
 namespace tactic::service {
+
+/// Before the first login, so that no push is missed.
+void load();
 
 /// A summoned pet whose pair of races has no coefficient.
 struct MissingCoefficient : std::runtime_error {
@@ -20,8 +24,9 @@ struct MissingCoefficient : std::runtime_error {
 
 /// The whole team's power. The pack must be loaded. Throws `MissingCoefficient`.
 std::int64_t calculateCombatEffectiveness(std::string_view ps, int hs, int lv);
-/// The same, but a missing coefficient is logged and gives no figure.
-std::optional<std::int64_t> tryCombatEffectiveness(std::string_view ps, int hs, int lv);
+/// The same for pets that the caller holds. A missing coefficient is logged and gives no figure.
+std::optional<std::int64_t> tryCombatEffectiveness(const Roster& roster,
+                                                   const FormationRecord& formation);
 
 /// The power of the current formation. The callback is dropped when there is no figure.
 void getCombatEffectiveness(Callback<std::int64_t> callback);

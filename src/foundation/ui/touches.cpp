@@ -117,7 +117,8 @@ engine::TouchListener& addCellTapListener(Node& cell, CellTap tap) {
 void makeDraggable(Node& node, DragCallbacks callbacks) {
     Drag& drag = engine::Context::get<Drag>();
     const auto began = [&node, &drag, onBegin = callbacks.onDragBegin](const Touch& touch) {
-        if (drag.underWay || !isInside(node, touch)) return false;
+        if (drag.underWay || !isInside(node, touch) || node.isClippedAt(touch.location))
+            return false;
         callIfSet(onBegin, touch);
         drag = {true, getNodeWorldPosition(node)};
         return true;
@@ -131,7 +132,12 @@ void makeDraggable(Node& node, DragCallbacks callbacks) {
         // A node that has left the scene has no screen left to drop it on.
         if (node.isRunning()) callIfSet(onEnd, touch);
     };
-    node.addTouchListener({began, moved, ended, ended});
+    const auto cancelled = [&drag, ended, onCancel = callbacks.onDragCancel](const Touch& touch) {
+        if (!onCancel) return ended(touch);
+        drag.underWay = false;
+        onCancel();
+    };
+    node.addTouchListener({began, moved, ended, cancelled});
 }
 
 }  // namespace ui::uihelper

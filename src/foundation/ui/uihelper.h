@@ -75,8 +75,10 @@ engine::TouchListener& addCellTapListener(engine::Node& cell, CellTap tap);
 struct DragCallbacks {
     TouchCallback onDragBegin;
     TouchCallback onDragMove;
-    /// Also when the touch is cancelled.
+    /// Also when the touch is cancelled, unless the next function is given.
     TouchCallback onDragEnd;
+    /// Also when the node has left the scene, so it must be guarded.
+    Callback onDragCancel;
 };
 
 /// The node follows the finger. Only one node of the app is dragged at a time.

@@ -6,6 +6,7 @@
 #include "features/material/Gain.h"
 #include "features/material/GuardStoneService.h"
 #include "features/material/ItemService.h"
+#include "features/material/LoadMaterialService.h"
 #include "features/material/MoneyService.h"
 #include "features/material/StarGodService.h"
 #include "tests/support/ServiceTest.h"
@@ -226,6 +227,17 @@ TEST_F(Materials, StarGodsAreLoadedAnewForTheLatestCaller) {
     gods.getUserMaterialList(into(second));
     reply("2_4_A");
     EXPECT_EQ(second, Amounts());
+}
+
+TEST_F(Materials, TheLoadOfAllKindsIsAskedForOnce) {
+    LoadMaterialService all;
+    all.onStart();
+    expectSent("3_100");
+    reply("3_100", {{"8", rows({{1, 50}})}});
+
+    std::optional<int> gold;
+    all.getMaterialsByType(8, [&](nxq::View money) { gold = money.at(0)["n"].integer(); });
+    EXPECT_EQ(gold, 50);
 }
 
 }  // namespace

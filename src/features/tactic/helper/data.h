@@ -6,16 +6,19 @@
 #include <vector>
 
 #include "engine/Subscription.h"
+#include "features/pet/Pet.h"
 #include "features/tactic/Formation.h"
 #include "foundation/common/Callback.h"
 
 namespace tactic::helper::data {
 
-/// Starts listening for pushes. Any other function here does so too.
+/// Starts listening for pushes.
 void load();
 
 /// Answers at once when the data is held.
 void getFormationData(Callback<const FormationData&> callback);
+/// Loads the pack first, and then the formations.
+void getPetsAndFormations(Callback<const pet::PetList&, const FormationData&> callback);
 
 /// Makes the formation the current one, under the loading indicator.
 void changeFormation(int id);

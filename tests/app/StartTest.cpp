@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "app/login/SavedAccounts.h"
+#include "app/splash/helper.h"
+#include "app/start.h"
+#include "engine/Errors.h"
+#include "engine/TemporaryFolder.h"
+#include "tests/support/LogRecorder.h"
+
+namespace {
+
+using login::Account;
+using login::LoginType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StartTest : public testing::Test {
+protected:
+    StartTest() { engine::Files::getInstance().setWritablePath(home.path()); }
+
+    std::string write(const char* name, std::string_view content) {
+        EXPECT_TRUE(engine::writeFile(home.path() / name, content));
+        return home.path() / name;
+    }
+
+    static auto read(std::vector<const char*> flags) {
+        flags.insert(flags.begin(), "luopo");
+        return app::readSettings(static_cast<int>(flags.size()), flags.data());
+    }
+
+    engine::TemporaryFolder home;
+    engine::Context context;
+    LogRecorder log;
+};
+
+TEST_F(StartTest, FlagsOverrideTheSettingsFile) {
+    const auto file = write("a.ini", "environment=test\ntest-login-url=http://a\nweb-game=old\n");
+    const auto settings =
+        std::get<app::Settings>(read({"--settings", file.c_str(), "--web-game", "new"}));
+    EXPECT_EQ(settings.environment, "test");
+    EXPECT_EQ(settings.addresses.at("test").loginUrl, "http://a");
+    EXPECT_EQ(settings.webGameUrl, "new");
+}
+
+TEST_F(StartTest, ABadSettingGivesOneLineAndAFailure) {
+    const auto misspelt = write("a.ini", "enviroment=test\n");
+    const std::vector<const char*> cases[] = {
+        {"--environment", "moon"},        {"--login-url", "file:///etc"}, {"--width", "0"},
+        {"--settings", misspelt.c_str()}, {"--settings", "missing.ini"},
+    };
+    for (const auto& flags : cases) {
+        testing::internal::CaptureStderr();
+        const auto result = read(flags);
+        EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1) << flags[1];
+        EXPECT_NE(std::get<int>(result), 0);
+    }
+}
+
+TEST_F(StartTest, AFailedStartIsPrintedUnchangedAndThrownAgain) {
+    const app::Settings settings{.writableDirectory = write("100%d{}", "") + "/below-a-file"};
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(app::start(settings), std::runtime_error);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                AllOf(testing::StartsWith(std::string(40, '-')), HasSubstr("100%d{}")));
+}
+
+TEST_F(StartTest, AMissingVideoEndsLikeAPlayedOne) {
+    engine::Device::getInstance().setPlatform(engine::platform::IPHONE);
+    engine::Files::getInstance().setBundlePath(home.path());
+    const auto quiet = engine::Errors::getInstance().reported.connect([](std::string_view) {});
+    int ends = 0;
+    splash::helper::playSplashVideo([&] { ++ends; });
+    EXPECT_FALSE(engine::Director::getInstance().isAnimating());
+
+    engine::Director::getInstance().poll();
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(engine::Director::getInstance().isAnimating());
+    engine::Window::getInstance().enteredBackground.emit();
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StartTest, TheFourLatestAccountsAreKeptOncePerName) {
+    login::account::save({{"a", "1"}, {"b", "2", LoginType{2}}, {"晨风", "3"}, {"d"}, {"e"}});
+    login::SavedAccounts saved;
+    EXPECT_EQ(saved.list().size(), 4U);
+
+    const Account byName{"晨风", "new", LoginType::GAME_NAME};
+    saved.remember(byName);
+    saved.remember({"f", "6"});
+    EXPECT_THAT(login::account::get(),
+                ElementsAre(Account{"f", "6"}, byName, Account{"a", "1"}, Account{"b", "2"}));
+}
+
+TEST_F(StartTest, ADamagedAccountFileHoldsNone) {
+    login::account::save({{"a", "1"}, {"b", "2"}});
+    const std::string whole = engine::readFile(home.path() / "u.bin").value_or("");
+    for (const std::string& damaged : {whole.substr(0, whole.size() - 4), "zz" + whole}) {
+        write("u.bin", damaged);
+        EXPECT_THAT(login::account::get(), testing::IsEmpty());
+    }
+}
+
+}  // namespace
