@@ -1,10 +1,12 @@
 #include "app/ActivityConfig.h"
 
+#include "features/arena/ArenaActivity.h"
 #include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
 #include "features/tactic/TacticActivity.h"
+#include "features/usercard/UserCardActivity.h"
 
 // One row a line: the class, the activity's name, its icon, and the layer that it draws into.
 // clang-format off
@@ -16,7 +18,9 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 };
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
+    activityRow<usercard::UserCardActivity>("userCardActivity", "renwu"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
+    activityRow<arena::ArenaActivity>("arenaActivity", "arena"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {
