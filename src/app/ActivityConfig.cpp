@@ -2,12 +2,14 @@
 
 #include "features/battle/BattleActivity.h"
 #include "features/buddy/BuddyActivity.h"
+#include "features/arena/ArenaActivity.h"
 #include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
 #include "features/pvp/PvpActivity.h"
 #include "features/tactic/TacticActivity.h"
+#include "features/usercard/UserCardActivity.h"
 
 // One row a line: the class, the activity's name, its icon, and the layer that it draws into.
 // clang-format off
@@ -21,8 +23,10 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 };
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
+    activityRow<usercard::UserCardActivity>("userCardActivity", "renwu"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<battle::BattleActivity>("battleActivity"),
+    activityRow<arena::ArenaActivity>("arenaActivity", "arena"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {
