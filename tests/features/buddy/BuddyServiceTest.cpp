@@ -2,7 +2,8 @@
 #include "features/buddy/BuddyService.h"
 #include "tests/support/ServiceTest.h"
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
 using namespace buddy;
 using nxq::Value;
 
