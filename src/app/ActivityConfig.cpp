@@ -1,12 +1,13 @@
 #include "app/ActivityConfig.h"
 
+#include "features/arena/ArenaActivity.h"
 #include "features/battle/BattleActivity.h"
 #include "features/buddy/BuddyActivity.h"
-#include "features/arena/ArenaActivity.h"
 #include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
+#include "features/pack/PackActivity.h"
 #include "features/pvp/PvpActivity.h"
 #include "features/tactic/TacticActivity.h"
 #include "features/usercard/UserCardActivity.h"
@@ -24,6 +25,7 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<usercard::UserCardActivity>("userCardActivity", "renwu"),
+    activityRow<pack::PackActivity>("packActivity", "jinglin"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<battle::BattleActivity>("battleActivity"),
     activityRow<arena::ArenaActivity>("arenaActivity", "arena"),

@@ -1,14 +1,12 @@
-// Lets a benchmark measure drawing without rasterising.
+// Takes a frame's batches and draws nothing, so that rasterising stays out of a measurement.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include "engine/gfx/GraphicsDevice.h"
 
-namespace engine {
-
-class DiscardingDevice : public GraphicsDevice {
-    void draw(const Batch& batch) override { benchmark::DoNotOptimize(batch.vertices.data()); }
+class DiscardingDevice : public engine::GraphicsDevice {
+    void draw(const engine::Batch& batch) override {
+        benchmark::DoNotOptimize(batch.vertices.data());
+    }
 };
-
-}  // namespace engine

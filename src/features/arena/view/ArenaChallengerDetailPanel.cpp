@@ -108,7 +108,7 @@ void ArenaChallengerDetailPanel::challenge() {
         close();
     });
     const auto warn =
-        guarded([] { uihelper::createMessageBox("你的阵型中没有精灵哦！\r\n赶紧布置战术吧！"); });
+        guarded([] { uihelper::createMessageBox(tactic::helper::data::EMPTY_FORMATION_TEXT); });
     tactic::helper::data::checkCanBattle(fight, warn);
 }
 

@@ -84,7 +84,8 @@ void ArenaMainPanel::startCountdown(std::int64_t endMillis) {
     _countdown.reset();
     const std::int64_t now = antiaddiction::getCurrentTime();
     if (endMillis <= now) return;
-    _timeLeft = std::chrono::floor<std::chrono::seconds>(std::chrono::milliseconds(endMillis - now));
+    _timeLeft =
+        std::chrono::floor<std::chrono::seconds>(std::chrono::milliseconds(endMillis - now));
     if (_timeLeft == 0s) return;
 
     showTimeLeft();

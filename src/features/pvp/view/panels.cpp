@@ -47,7 +47,7 @@ Node& appendCell(ListView& list, const CellLayout& layout) {
 /// The formation may have to be loaded first; the indicator keeps a second tap out meanwhile.
 void whenReadyToFight(const Guarded& owner, const std::function<void()>& fight) {
     const auto complain = [] {
-        uihelper::createMessageBox("你的阵型中没有精灵哦！\r\n赶紧布置战术吧！");
+        uihelper::createMessageBox(tactic::helper::data::EMPTY_FORMATION_TEXT);
     };
     tactic::helper::data::checkCanBattle(owner.guarded(modal::holdLoading(0.5s), fight),
                                          owner.guarded(complain));
