@@ -11,6 +11,7 @@
 #include "features/pvp/PvpActivity.h"
 #include "features/tactic/TacticActivity.h"
 #include "features/usercard/UserCardActivity.h"
+#include "features/warrior/WarriorActivity.h"
 
 // One row a line: the class, the activity's name, its icon, and the layer that it draws into.
 // clang-format off
@@ -29,6 +30,7 @@ constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<battle::BattleActivity>("battleActivity"),
     activityRow<arena::ArenaActivity>("arenaActivity", "arena"),
+    activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {
