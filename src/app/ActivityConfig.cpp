@@ -1,6 +1,7 @@
 #include "app/ActivityConfig.h"
 
 #include "features/arena/ArenaActivity.h"
+#include "features/battle/BattleActivity.h"
 #include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
@@ -21,6 +22,7 @@ constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<usercard::UserCardActivity>("userCardActivity", "renwu"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<arena::ArenaActivity>("arenaActivity", "arena"),
+    activityRow<battle::BattleActivity>("battleActivity"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {

@@ -42,6 +42,10 @@ void TextureCache::removeTextureForKey(std::string_view name) {
     if (const auto file = Files::getInstance().resolve(name)) _textures.erase(*file);
 }
 
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 void TextureCache::waitForDecoding() const {
     for (const Request& request : _requests) {
         if (request.decoded.valid()) request.decoded.wait();

@@ -27,6 +27,8 @@ public:
     TexturePtr getTextureForKey(std::string_view name) const;
     /// Harmless when the picture is absent or in use: what shows it keeps it.
     void removeTextureForKey(std::string_view name);
+    /// Those that no sprite or sheet holds.
+    void removeUnusedTextures();
     void removeAllTextures() { _textures.clear(); }
 
     /// Whether a request has not been answered yet.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Signal.h"
-#include "features/battle/entity/Battlefield.h"
+#include "features/battle/flow/Battlefield.h"
 #include "features/battle/record/BattleResult.h"
 #include "foundation/common/Guard.h"
 #include "foundation/common/MyEventDispatcher.h"
@@ -61,7 +61,8 @@ public:
     engine::Signal<const RoundResult&> roundEnded;
 
 private:
-    void executeCommand(std::shared_ptr<Command> command, const Params& content);
+    /// After a failure it still disposes of the battlefield, so that the caller hears the end.
+    void executeCommand(const std::shared_ptr<Command>& command, const Params& content);
 
     BattleResult _result;
     std::unique_ptr<BattleContainer> _container;
@@ -69,7 +70,7 @@ private:
     /// Everyone who was ever registered.
     std::vector<std::unique_ptr<BattlePlayer>> _roster;
     Players _players;
-    std::shared_ptr<Command> _executingCommand;
+    bool _started = false;
     Callback<> _onOver;
 };
 
