@@ -39,9 +39,12 @@ nxq::Value teamRecord(int id, std::span<const TestPet> pets) {
                            {"minlv", level},
                            {"maxlv", level}});
     }
-    return {{"fid", FORMATION_ID}, {"flv", FORMATION_LEVEL},
-            {"id", id},            {"nm", id == 0 ? "TeamA" : "TeamB"},
-            {"biid", 0},           {"cl", entries}};
+    return {{"fid", FORMATION_ID},
+            {"flv", FORMATION_LEVEL},
+            {"id", id},
+            {"nm", id == 0 ? "TeamA" : "TeamB"},
+            {"biid", 0},
+            {"cl", entries}};
 }
 
 void playReply(nxq::View reply) {

@@ -8,13 +8,15 @@
 namespace battle {
 namespace {
 
-void applyUnit(const SkillNumUnitValueUpdate& unit, BattleFighter& fighter, const Callback<>& onDone) {
+void applyUnit(const SkillNumUnitValueUpdate& unit, BattleFighter& fighter,
+               const Callback<>& onDone) {
     if (unit.maxHp) fighter.info().setMaxHp(*unit.maxHp);
     fighter.setCurHp(fighter.curHp());
     onDone();
 }
 
-void applyUnit(const SkillNumUnitTransform& unit, BattleFighter& fighter, const Callback<>& onDone) {
+void applyUnit(const SkillNumUnitTransform& unit, BattleFighter& fighter,
+               const Callback<>& onDone) {
     FighterInfo& info = fighter.info();
     if (unit.curRaceId) info.setRaceId(*unit.curRaceId);
     if (unit.curFaceId) info.setFaceId(*unit.curFaceId);
@@ -29,7 +31,8 @@ void applyUnit(const SkillNumUnitTransform& unit, BattleFighter& fighter, const 
     });
 }
 
-void applyUnit(const SkillNumUnitSummon& /*unit*/, BattleFighter& fighter, const Callback<>& onDone) {
+void applyUnit(const SkillNumUnitSummon& /*unit*/, BattleFighter& fighter,
+               const Callback<>& onDone) {
     fighter.avatar().summonAppear(onDone);
 }
 

@@ -63,12 +63,11 @@ using SetupEmbedEffectCommand = Named<"SetupEmbedEffectCommand">;
 using ShowItemResultCommand = Named<"ShowItemResultCommand">;
 using PickCaughtPetCommand = Named<"PickCaughtPetCommand">;
 
-using PlayBattleCommand =
-    Named<"PlayBattleCommand",
-          Macro<StartBattleCommand, SetupBattleConfigCommand, LoadResCommand,
-                SetupBattleMusicCommand, SetupBattlefieldCommand, SetupNumCommand, SetupUICommand,
-                SetupFighterCommand, SetupEmbedEffectCommand, ShowItemResultCommand,
-                StartBattleFlowCommand, PickCaughtPetCommand, NotifyResultCommand,
-                DisposeBattlefieldCommand>>;
+using PlayBattleCommand = Named<
+    "PlayBattleCommand",
+    Macro<StartBattleCommand, SetupBattleConfigCommand, LoadResCommand, SetupBattleMusicCommand,
+          SetupBattlefieldCommand, SetupNumCommand, SetupUICommand, SetupFighterCommand,
+          SetupEmbedEffectCommand, ShowItemResultCommand, StartBattleFlowCommand,
+          PickCaughtPetCommand, NotifyResultCommand, DisposeBattlefieldCommand>>;
 
 }  // namespace battle

@@ -85,7 +85,8 @@ void fillPlayerPanel(Node& panel, const PlayerInfo& player) {
 /// The two grids mirror each other, with column 0 nearest the middle.
 Vec2 placeOf(const FighterInfo& fighter, bool onTheRight) {
     using Card = BattleAvatarCardSize;
-    const auto inwards = static_cast<float>(FormationConsts::MAX_COLUME_COUNT - 1 - fighter.initPosY());
+    const auto inwards =
+        static_cast<float>(FormationConsts::MAX_COLUME_COUNT - 1 - fighter.initPosY());
     const auto upwards = static_cast<float>(1 - fighter.initPosX());
     const float fromEdge = GRID_MARGIN + Card::WIDTH / 2 + inwards * (Card::WIDTH + COLUMN_GAP);
     const auto& screen = CoordinateController::getInstance();
@@ -113,7 +114,8 @@ void LoadResCommand::run() {
     battle().keep(engine::Subscription([resources] { resources->dispose(); }));
     content.set(PN_BATTLE_CACHE, resources);
     resources->initCache(buffArtIds(content.get(PN_BUFFER_NEEDED)),
-                         skillIds(content.get(PN_BATTLE_FLOW)), raceIds(content.get(PN_BATTLE_INFO)),
+                         skillIds(content.get(PN_BATTLE_FLOW)),
+                         raceIds(content.get(PN_BATTLE_INFO)),
                          later([this] { content.get(PN_BATTLE_LOADING).close(finishLater()); }));
 }
 

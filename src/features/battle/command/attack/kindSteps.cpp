@@ -34,8 +34,9 @@ void ApproachCommand::play() {
     content.set(PN_FIGHTER_ORG_X, attacker().x()).set(PN_FIGHTER_ORG_Y, attacker().y());
     if (target == &attacker()) return reorderAndFinish();
     // One point lower, the attacker is drawn in front of its target.
-    attacker().avatar().jumpTo({target->x() + frontOf(*target) - frontOf(attacker()), target->y() - 1},
-                               later([this] { reorderAndFinish(); }));
+    attacker().avatar().jumpTo(
+        {target->x() + frontOf(*target) - frontOf(attacker()), target->y() - 1},
+        later([this] { reorderAndFinish(); }));
 }
 
 void ReturnCommand::play() {
@@ -74,7 +75,8 @@ void PlaySummonEffectCommand::play() {
 
 void PlaySummonEffectCommand::summon(const SkillResult& result, const Callback<>& onDone) {
     if (!result.effect) return onDone();
-    if (const BattleFighter* target = fighterOf(result)) return target->avatar().summonAppear(onDone);
+    if (const BattleFighter* target = fighterOf(result))
+        return target->avatar().summonAppear(onDone);
     util::log::error("a summoned fighter is not on the field:", result.targetPlayerName,
                      result.targetCharacterId);
     onDone();

@@ -45,7 +45,8 @@ using AttackDisalbeCommand = Round<"AttackDisalbeCommand">;
 }  // namespace
 
 std::shared_ptr<Command> chooseAttackMacro(const RoundResult& round) {
-    const SkillExecuteDefine* execution = BattleConfig::getSkillExecutDefine(round.skillExecuteCode);
+    const SkillExecuteDefine* execution =
+        BattleConfig::getSkillExecutDefine(round.skillExecuteCode);
     if (execution && execution->type == SkillExecuteDefine::TYPE_ATTACK_DISABLE) {
         return std::make_shared<AttackDisalbeCommand>();
     }
