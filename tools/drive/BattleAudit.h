@@ -68,10 +68,11 @@ private:
             shows(avatar.getEnergy(), power, 100) && avatar.isFadedOut() == (hp == 0)) {
             return;
         }
-        _complain(fmt::format("after round {}, fighter {} of {} has {} HP ({}%) and {} power ({}%), "
-                              "not {} and {}, or the wrong look",
-                              _rounds, id, player, fighter->curHp(), avatar.getBlood(),
-                              fighter->curPower(), avatar.getEnergy(), hp, power));
+        _complain(
+            fmt::format("after round {}, fighter {} of {} has {} HP ({}%) and {} power ({}%), "
+                        "not {} and {}, or the wrong look",
+                        _rounds, id, player, fighter->curHp(), avatar.getBlood(),
+                        fighter->curPower(), avatar.getEnergy(), hp, power));
     }
 
     static bool shows(double percent, battle::Amount part, battle::Amount whole) {

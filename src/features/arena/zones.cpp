@@ -20,9 +20,9 @@ constexpr std::array HERO_CHAMPIONS{"arena/liuxingyingxio.png", "arena/leitingyi
 constexpr std::array HERO_GROUPS{"arena/huanjingdian.png", "arena/baiyingdian.png",
                                  "arena/heitiedian.png", "arena/qingtongdian.png",
                                  "arena/baibangdian.png"};
-constexpr std::array LEGEND_CHAMPIONS{
-    "arena/shenpangzhanhuang.png", "arena/anheizhanghuang.png", "arena/luoshengzhanghuang.png",
-    "arena/canqiozhanghuang.png", "arena/fangtianzhanghuang.png"};
+constexpr std::array LEGEND_CHAMPIONS{"arena/shenpangzhanhuang.png", "arena/anheizhanghuang.png",
+                                      "arena/luoshengzhanghuang.png", "arena/canqiozhanghuang.png",
+                                      "arena/fangtianzhanghuang.png"};
 constexpr std::array LEGEND_GROUPS{"arena/zuanshidiantan.png", "arena/hongbaoshi.png",
                                    "arena/lvbaoshi.png", "arena/lanbaoshi.png",
                                    "arena/shuijingdiantang.png"};

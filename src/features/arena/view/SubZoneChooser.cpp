@@ -54,11 +54,12 @@ void SubZoneChooser::dispose(bool /*closedByButton*/) {
 
 void SubZoneChooser::choose(int zone) {
     helper::data::chooseSubZone(zone, guarded(modal::holdLoading(0.5s), [this](nxq::View reply) {
-        const auto result = reply["r"].integer();
-        if (result != helper::data::Result::SUCCESS) return dialog::showRefusal(result);
-        close();
-        dialog::show();
-    }));
+                                    const auto result = reply["r"].integer();
+                                    if (result != helper::data::Result::SUCCESS)
+                                        return dialog::showRefusal(result);
+                                    close();
+                                    dialog::show();
+                                }));
 }
 
 }  // namespace arena
