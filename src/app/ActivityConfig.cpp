@@ -20,11 +20,11 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 };
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
-    activityRow<usercard::UserCardActivity>("userCardActivity", "renwu"),
     activityRow<pack::PackActivity>("packActivity", "jinglin"),
+    activityRow<battle::BattleActivity>("battleActivity"),
+    activityRow<usercard::UserCardActivity>("userCardActivity", "renwu"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<arena::ArenaActivity>("arenaActivity", "arena"),
-    activityRow<battle::BattleActivity>("battleActivity"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {
