@@ -27,8 +27,8 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<usercard::UserCardActivity>("userCardActivity", "renwu"),
     activityRow<pack::PackActivity>("packActivity", "jinglin"),
-    activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<battle::BattleActivity>("battleActivity"),
+    activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<arena::ArenaActivity>("arenaActivity", "arena"),
     activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
 };

@@ -1,7 +1,5 @@
 #include "features/arena/view/ArenaMainPanel.h"
 
-#include <fmt/format.h>
-
 #include "connection/session.h"
 #include "connection/time/antiaddiction.h"
 #include "features/arena/helper/data.h"
@@ -12,6 +10,7 @@
 #include "features/tactic/helper/data.h"
 #include "foundation/CoordinateController.h"
 #include "foundation/dialog/modal.h"
+#include "foundation/util/string.h"
 #include "foundation/util/timer.h"
 
 namespace arena {
@@ -97,7 +96,7 @@ void ArenaMainPanel::startCountdown(std::int64_t endMillis) {
 }
 
 void ArenaMainPanel::showTimeLeft() {
-    setText("Text_8_0_1", fmt::format("{:02}:{:02}", _timeLeft / 1min, _timeLeft % 1min / 1s));
+    setText("Text_8_0_1", util::string::minutesAndSeconds(_timeLeft.count()));
 }
 
 void ArenaMainPanel::setText(std::string_view name, const std::string& text) {
