@@ -3,12 +3,14 @@
 #include "features/arena/ArenaActivity.h"
 #include "features/battle/BattleActivity.h"
 #include "features/buddy/BuddyActivity.h"
+#include "features/house/HouseActivity.h"
 #include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
 #include "features/pack/PackActivity.h"
 #include "features/pvp/PvpActivity.h"
+#include "features/swimming/SwimmingActivity.h"
 #include "features/tactic/TacticActivity.h"
 #include "features/usercard/UserCardActivity.h"
 #include "features/warrior/WarriorActivity.h"
@@ -31,6 +33,8 @@ constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<arena::ArenaActivity>("arenaActivity", "arena"),
     activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
+    activityRow<house::HouseActivity>("houseActivity", "house"),
+    activityRow<swimming::SwimmingActivity>("SwimmingActivity", "swim"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {
