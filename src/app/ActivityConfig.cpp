@@ -9,6 +9,7 @@
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
 #include "features/pack/PackActivity.h"
+#include "features/props/PropsActivity.h"
 #include "features/pvp/PvpActivity.h"
 #include "features/swimming/SwimmingActivity.h"
 #include "features/tactic/TacticActivity.h"
@@ -27,6 +28,7 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 };
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
+    activityRow<props::PropsActivity>("propsActivity", "props"),
     activityRow<usercard::UserCardActivity>("userCardActivity", "renwu"),
     activityRow<pack::PackActivity>("packActivity", "jinglin"),
     activityRow<battle::BattleActivity>("battleActivity"),
