@@ -9,6 +9,7 @@
 #include "features/pack/PackActivity.h"
 #include "features/tactic/TacticActivity.h"
 #include "features/usercard/UserCardActivity.h"
+#include "features/warrior/WarriorActivity.h"
 
 // One row a line: the class, the activity's name, its icon, and the layer that it draws into.
 // clang-format off
@@ -25,6 +26,7 @@ constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<usercard::UserCardActivity>("userCardActivity", "renwu"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<arena::ArenaActivity>("arenaActivity", "arena"),
+    activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {
