@@ -2,11 +2,13 @@
 
 #include "features/arena/ArenaActivity.h"
 #include "features/battle/BattleActivity.h"
+#include "features/house/HouseActivity.h"
 #include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
 #include "features/pack/PackActivity.h"
+#include "features/swimming/SwimmingActivity.h"
 #include "features/tactic/TacticActivity.h"
 #include "features/usercard/UserCardActivity.h"
 #include "features/warrior/WarriorActivity.h"
@@ -24,9 +26,11 @@ constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<pack::PackActivity>("packActivity", "jinglin"),
     activityRow<battle::BattleActivity>("battleActivity"),
     activityRow<usercard::UserCardActivity>("userCardActivity", "renwu"),
+    activityRow<house::HouseActivity>("houseActivity", "house"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<arena::ArenaActivity>("arenaActivity", "arena"),
     activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
+    activityRow<swimming::SwimmingActivity>("SwimmingActivity", "swim"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {
