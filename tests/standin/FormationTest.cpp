@@ -8,7 +8,7 @@ namespace {
 using FormationTest = StandinTest;
 
 TEST_F(FormationTest, ALineUpMatchesTheEditorAndLosesAStoredSummoner) {
-    Player& player = logIn("10001");
+    Player& player = logIn("veteran");
     Account& veteran = _server.world().account("veteran");
     const LineUp lineUp = currentLineUp(veteran);
     // The editor's figure for the same team, in tactic.journey.

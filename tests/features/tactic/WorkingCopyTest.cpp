@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include "features/tactic/WorkingCopy.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LogRecorder.h"
 
 using namespace tactic;
 
@@ -19,10 +19,14 @@ WorkingCopy copyOf(const std::string& ps, int hs) {
     return copy;
 }
 
+struct Placement : EngineTest {
+    LogRecorder log;
+};
+
 constexpr int OUT = -1;
 constexpr int CHOOSE = -2;
 
-TEST(WorkingCopy, FollowsThePlacementRules) {
+TEST_F(Placement, FollowsThePlacementRules) {
     // Positions that a text leaves out are closed.
     const struct {
         const char* what;
@@ -62,7 +66,7 @@ TEST(WorkingCopy, FollowsThePlacementRules) {
     }
 }
 
-TEST(WorkingCopy, OffersTheOtherSkillsOnceForEachPet) {
+TEST_F(Placement, OffersTheOtherSkillsOnceForEachPet) {
     EXPECT_THAT(copyOf("4#1#3#2", 300).getHeroSkillChoices(), testing::ElementsAre(200, 200));
 }
 
