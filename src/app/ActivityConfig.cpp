@@ -4,6 +4,7 @@
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
+#include "features/pack/PackActivity.h"
 #include "features/tactic/TacticActivity.h"
 
 // One row a line: the class, the activity's name, its icon, and the layer that it draws into.
@@ -16,6 +17,7 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 };
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
+    activityRow<pack::PackActivity>("packActivity", "jinglin"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
 };
 

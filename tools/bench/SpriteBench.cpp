@@ -7,6 +7,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Window.h"
 #include "tools/bench/Allocations.h"
+#include "tools/bench/DiscardingDevice.h"
 
 namespace engine {
 namespace {
@@ -14,10 +15,6 @@ namespace {
 constexpr int SPRITES = 2000;
 constexpr int SHEET_SIDE = 256;
 constexpr float FRAME_SIDE = 32;
-
-class DiscardingDevice : public GraphicsDevice {
-    void draw(const Batch& batch) override { benchmark::DoNotOptimize(batch.vertices.data()); }
-};
 
 Vec2 somewhere(Size area) {
     Random& random = Random::getInstance();
