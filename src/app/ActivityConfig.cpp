@@ -1,5 +1,6 @@
 #include "app/ActivityConfig.h"
 
+#include "features/battle/BattleActivity.h"
 #include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
@@ -18,6 +19,7 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<pack::PackActivity>("packActivity", "jinglin"),
+    activityRow<battle::BattleActivity>("battleActivity"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
 };
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "standin/Routes.h"
+#include "standin/battle/WildTeams.h"
 #include "standin/features/Pets.h"
 #include "standin/features/formation/power.h"
 
@@ -94,18 +95,9 @@ Value storeFormations(Account& me, View params) {
 }
 
 Combatant combatant(const Pet& pet, const Formation& formation) {
-    const auto [hp, attack, defence, magic, magicDefence, ultimate, ultimateDefence, speed] =
-        pet.properties();
-    return {
-        .position = positionOf(formation, pet.id),
-        .name = pet.name,
-        .raceId = pet.kind->raceId,
-        .level = pet.level,
-        .raceTypes = pet.kind->raceTypes,
-        .normalSkill = pet.kind->normalSkill,
-        .uniqueSkill = pet.kind->ultimateSkill,
-        .properties = {hp, attack, defence, magic, magicDefence, ultimate, ultimateDefence, speed},
-        .summonerPosition = positionOf(formation, pet.summonerId)};
+    Combatant fighter = combatantOf(pet, positionOf(formation, pet.id));
+    fighter.summonerPosition = positionOf(formation, pet.summonerId);
+    return fighter;
 }
 
 }  // namespace

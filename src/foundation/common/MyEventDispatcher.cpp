@@ -18,7 +18,7 @@ const MyEventDispatcher::List& MyEventDispatcher::listOf(const std::string& key)
 }
 
 engine::Subscription MyEventDispatcher::add(const std::string& key, std::any method,
-                                            Callback listener) {
+                                            Handler listener) {
     auto& list = _listeners[key];
     if (!list) list = std::make_shared<List>();
     list->push_back(std::make_shared<Entry>(Entry{std::move(method), std::move(listener)}));

@@ -59,11 +59,11 @@ protected:
     virtual std::string getKey(std::string_view type, std::string_view name) const;
 
 private:
-    using Callback = std::function<void(const MyEvent&)>;
+    using Handler = std::function<void(const MyEvent&)>;
 
     struct Entry {
         std::any method;
-        Callback listener;
+        Handler listener;
     };
     using List = std::vector<std::shared_ptr<Entry>>;
 
@@ -74,7 +74,7 @@ private:
     }
 
     template <class Event, class Listener>
-    static Callback adapt(Listener listener) {
+    static Handler adapt(Listener listener) {
         return [listener = std::move(listener)]([[maybe_unused]] const MyEvent& event) mutable {
             if constexpr (std::invocable<Listener&, const Event&>) {
                 listener(dynamic_cast<const Event&>(event));
@@ -94,7 +94,7 @@ private:
     }
 
     const List& listOf(const std::string& key) const;
-    engine::Subscription add(const std::string& key, std::any method, Callback listener);
+    engine::Subscription add(const std::string& key, std::any method, Handler listener);
     void dispatch(const std::string& key, const MyEvent& event) const;
 
     std::map<std::string, std::shared_ptr<List>> _listeners;

@@ -1,5 +1,9 @@
 #include "features/battle/command/BattleStep.h"
 
+#include "features/battle/cache/BattleCache.h"
+#include "features/battle/entity/BattleBase.h"
+#include "features/battle/entity/BattleContainer.h"
+
 namespace battle {
 
 void BattleStep::execute(const Params& params) {
@@ -13,6 +17,18 @@ void BattleStep::failWith(std::string message) {
 
 std::function<void()> BattleStep::later(std::function<void()> rest) {
     return retained([this, rest = std::move(rest)] { attempt(rest); });
+}
+
+BattleBase& BattleStep::battle() const {
+    return content.get(PN_BATTLE);
+}
+
+BattleContainer& BattleStep::container() const {
+    return content.get(PN_CONTAINER);
+}
+
+BattleCache& BattleStep::cache() const {
+    return content.get(PN_BATTLE_CACHE);
 }
 
 void BattleStep::attempt(const std::function<void()>& work) {

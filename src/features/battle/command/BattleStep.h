@@ -27,9 +27,9 @@ protected:
     std::function<void()> later(std::function<void()> rest);
     std::function<void()> finishLater() { return succeedLater(content); }
 
-    BattleBase& battle() const { return content.get(PN_BATTLE); }
-    BattleContainer& container() const { return content.get(PN_CONTAINER); }
-    BattleCache& cache() const { return content.get(PN_BATTLE_CACHE); }
+    BattleBase& battle() const;
+    BattleContainer& container() const;
+    BattleCache& cache() const;
 
     Params content;
 

@@ -4,6 +4,7 @@
 
 #include "features/battle/command/attack/macros.h"
 #include "features/battle/config/BattleConfig.h"
+#include "features/battle/entity/BattleBase.h"
 #include "features/battle/entity/BattleContainer.h"
 #include "features/battle/entity/BattleContentUtil.h"
 #include "foundation/util/log.h"

@@ -8,6 +8,7 @@
 #include "features/battle/config/SkillConfig.h"
 #include "features/battle/entity/BattleBase.h"
 #include "features/battle/entity/BattleContainer.h"
+#include "features/battle/entity/BattlePlayer.h"
 #include "foundation/CoordinateController.h"
 
 namespace battle {
