@@ -5,6 +5,7 @@
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
+#include "features/onepiece/OnePieceActivity.h"
 #include "features/pack/PackActivity.h"
 #include "features/tactic/TacticActivity.h"
 #include "features/warrior/WarriorActivity.h"
@@ -14,6 +15,7 @@
 constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
     activityRow<hud::ShowIconService>("showIconService", "shouhui"),
     activityRow<hud::MoneyActivity>("moneyActivity", {}, "base_hudLayer"),
+    activityRow<onepiece::OnePieceActivity>("onePieceActivity", "onepiece", "base_activityLayer"),
     activityRow<hud::MusicActivity>("musicActivity", "voice"),
     activityRow<hud::StatisticsActivity>("statisticsActivity"),
 };
