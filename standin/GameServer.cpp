@@ -12,6 +12,7 @@ namespace {
 using nxq::DecodeError;
 using nxq::MessageKind;
 
+constexpr std::uint16_t JOIN_ROOM = 10012;
 constexpr std::uint16_t LOGIN = 10016;
 constexpr std::uint16_t LOGOUT = 10017;
 constexpr std::uint16_t EXTENSION_REQUEST = 10033;
@@ -95,6 +96,7 @@ void GameServer::receive(Connection& connection, std::string_view message) {
         return receiveRequest(connection, in);
     }
     if (kind == MessageKind::SYSTEM && command == LOGIN) return receiveLogin(connection, in);
+    if (kind == MessageKind::SYSTEM && command == JOIN_ROOM) return;  // There are no rooms.
     if (kind != MessageKind::SYSTEM || command != LOGOUT) {
         throw DecodeError(fmt::format("unknown command {}", command));
     }

@@ -27,6 +27,7 @@ using nxq::Value;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* USER = "旅者";
 constexpr int HEAL = 120001;
@@ -70,6 +71,7 @@ public:
 class Playback : public EngineTest {
 protected:
     Playback() { session().nickName = USER; }
+    ~Playback() override { BattleManager::getInstance().shutdown(); }
 
     std::shared_ptr<BattleBase> start(const Value& record, bool withPanel = false) {
         auto fight =
@@ -124,15 +126,6 @@ protected:
         EXPECT_EQ(modal::loadingCount(), 0);
     }
 
-    void playSeeds(unsigned first, unsigned count) {
-        standin::World world{standin::Options()};
-        for (unsigned seed = first; seed < first + count && !HasFailure(); ++seed) {
-            SCOPED_TRACE(seed);
-            EXPECT_GT(playAudited(standin::seededRecord(world, {USER, seed})), 0);
-            log.takeLines();
-        }
-    }
-
     static engine::Node* shown(std::string_view name) { return scene().seek(name); }
 
     LogRecorder log;
@@ -156,13 +149,53 @@ private:
     WeakSet<engine::TexturePtr::element_type> _textures;
 };
 
-TEST_F(Playback, SeededRecordsEndOnceAtTheirFinalValuesAndLeaveNothing) {
-    playSeeds(1, 8);
+/// With --gtest_shuffle, each of --gtest_repeat has seeds of its own.
+class Seeded : public Playback {
+protected:
+    static std::vector<unsigned> seeds() {
+        const bool shuffled = GTEST_FLAG_GET(shuffle);
+        const auto first = static_cast<unsigned>(
+            shuffled ? testing::UnitTest::GetInstance()->random_seed() * 4 : 0);
+        return {first + 1, first + 2, first + 3, first + 4};
+    }
+};
+
+TEST_F(Seeded, RecordsEndOnceAtTheirFinalValuesAndLeaveNothing) {
+    standin::World world{standin::Options()};
+    for (const unsigned seed : seeds()) {
+        SCOPED_TRACE(seed);
+        EXPECT_GT(playAudited(standin::seededRecord(world, {USER, seed})), 0);
+    }
 }
 
-// Minutes long: run it with --gtest_also_run_disabled_tests.
-TEST_F(Playback, DISABLED_AThousandSeededRecords) {
-    playSeeds(1, 1000);
+Value damagedShowcase(unsigned seed) {
+    const Value junk{nullptr, true, false, 0, 1, 2, -1, 9e18, -9e18, "", "x", "9e18,9e18", USER};
+    std::mt19937 random(seed);
+    Value record = standin::showcaseRecord(USER);
+    const Value leaves = record.flatten();
+    for (const auto& [path, value] : leaves.items()) {
+        // The parser refuses most damage to these, and then nothing would be played.
+        const bool checked =
+            std::ranges::any_of(std::array{"/x", "/y", "/t", "/id", "/bfn", "/win"},
+                                [&path = path](const char* key) { return path.ends_with(key); });
+        if (checked || value.is_null() || random() % 12 != 0) continue;
+        record[Value::json_pointer(path)] = junk[random() % junk.size()];
+    }
+    return record;
+}
+
+TEST_F(Seeded, DamagedRecordsThatParseAlsoEnd) {
+    for (const unsigned seed : seeds()) {
+        SCOPED_TRACE(seed);
+        const Value record = damagedShowcase(seed);
+        if (!BattleManager::getInstance().playBattleResult(record, {.showBattleResult = false})) {
+            EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("cannot play")));
+            continue;
+        }
+        runToTheEnd();
+        EXPECT_THAT(log.takeErrors(), Not(Contains(HasSubstr("step failed"))));
+        expectNothingLeft();
+    }
 }
 
 TEST_F(Playback, TheShowcaseUsesEveryMacro) {
@@ -226,11 +259,16 @@ TEST_F(Playback, ACloseAttackerLandsBeforeItsTargetAndGoesBack) {
     round.reach(script.foe).hp(STRIKE, -50);
     const auto fight = start(script.add(round).finish());
 
-    runUntil(
-        [&] { return shown("right1") && fight->findFighter("对手", 1)->curHp() == script.foe.hp; });
-    EXPECT_EQ(shown("right1")->getPosition(), engine::Vec2(782.5, 405));
-    EXPECT_EQ(shown("left1")->getPosition(), engine::Vec2(782.5 - 127, 404));
-    EXPECT_GT(shown("left1")->getLocalZOrder(), shown("right1")->getLocalZOrder());
+    runUntil([] { return shown("left1"); });
+    bool struck = false;
+    const auto listener = fight->findFighter(USER, 1)->avatar().dispatcher().addEventListener(
+        BattleEffectEvent::ATTACK_EFFECT_START, [&] {
+            struck = true;
+            EXPECT_EQ(shown("right1")->getPosition(), engine::Vec2(782.5, 405));
+            EXPECT_EQ(shown("left1")->getPosition(), engine::Vec2(782.5 - 127, 404));
+            EXPECT_GT(shown("left1")->getLocalZOrder(), shown("right1")->getLocalZOrder());
+        });
+    runUntil([&] { return struck; });
     wait(1.2s);
     EXPECT_EQ(shown("left1")->getPosition(), engine::Vec2(497.5, 405));
 }
