@@ -21,9 +21,9 @@
 constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
     activityRow<hud::ShowIconService>("showIconService", "shouhui"),
     activityRow<hud::MoneyActivity>("moneyActivity", {}, "base_hudLayer"),
-    activityRow<onepiece::OnePieceActivity>("onePieceActivity", "onepiece", "base_activityLayer"),
     activityRow<pvp::PvpActivity>("pvpActivity", "pk"),
     activityRow<buddy::BuddyActivity>("buddyActivity", "buddy"),
+    activityRow<onepiece::OnePieceActivity>("onePieceActivity", "onepiece", "base_activityLayer"),
     activityRow<hud::MusicActivity>("musicActivity", "voice"),
     activityRow<hud::StatisticsActivity>("statisticsActivity"),
 };
