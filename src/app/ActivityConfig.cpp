@@ -8,6 +8,7 @@
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
+#include "features/onepiece/OnePieceActivity.h"
 #include "features/pack/PackActivity.h"
 #include "features/pvp/PvpActivity.h"
 #include "features/swimming/SwimmingActivity.h"
@@ -22,6 +23,7 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
     activityRow<hud::MoneyActivity>("moneyActivity", {}, "base_hudLayer"),
     activityRow<pvp::PvpActivity>("pvpActivity", "pk"),
     activityRow<buddy::BuddyActivity>("buddyActivity", "buddy"),
+    activityRow<onepiece::OnePieceActivity>("onePieceActivity", "onepiece", "base_activityLayer"),
     activityRow<hud::MusicActivity>("musicActivity", "voice"),
     activityRow<hud::StatisticsActivity>("statisticsActivity"),
 };
