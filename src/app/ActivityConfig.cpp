@@ -8,6 +8,7 @@
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
+#include "features/onepiece/OnePieceActivity.h"
 #include "features/pack/PackActivity.h"
 #include "features/props/PropsActivity.h"
 #include "features/pvp/PvpActivity.h"
@@ -23,6 +24,7 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
     activityRow<hud::MoneyActivity>("moneyActivity", {}, "base_hudLayer"),
     activityRow<pvp::PvpActivity>("pvpActivity", "pk"),
     activityRow<buddy::BuddyActivity>("buddyActivity", "buddy"),
+    activityRow<onepiece::OnePieceActivity>("onePieceActivity", "onepiece", "base_activityLayer"),
     activityRow<hud::MusicActivity>("musicActivity", "voice"),
     activityRow<hud::StatisticsActivity>("statisticsActivity"),
 };
