@@ -19,8 +19,8 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<pack::PackActivity>("packActivity", "jinglin"),
-    activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<battle::BattleActivity>("battleActivity"),
+    activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {
