@@ -7,6 +7,7 @@
 #include "features/hud/StatisticsActivity.h"
 #include "features/pack/PackActivity.h"
 #include "features/tactic/TacticActivity.h"
+#include "features/warrior/WarriorActivity.h"
 
 // One row a line: the class, the activity's name, its icon, and the layer that it draws into.
 // clang-format off
@@ -21,6 +22,7 @@ constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<pack::PackActivity>("packActivity", "jinglin"),
     activityRow<battle::BattleActivity>("battleActivity"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
+    activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {

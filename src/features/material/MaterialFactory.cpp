@@ -24,4 +24,11 @@ engine::NodePtr MaterialFactory::getIconSprite(int type, int id) {
     return service ? service->getIconSprite(id) : createDefaultIcon();
 }
 
+engine::NodePtr MaterialFactory::getSlotIcon(int type, int id) {
+    constexpr float CLOTHES_SCALE = 0.4f;
+    const auto icon = getIconSprite(type, id);
+    if (type == MaterialType::CLOTHES) icon->setScale(CLOTHES_SCALE);
+    return icon;
+}
+
 }  // namespace material

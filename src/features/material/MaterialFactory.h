@@ -11,6 +11,8 @@ struct MaterialFactory {
 
     /// The default picture for a type without a service.
     static engine::NodePtr getIconSprite(int type, int id);
+    /// The same, with the large picture of clothes brought down to the size of the others.
+    static engine::NodePtr getSlotIcon(int type, int id);
 };
 
 }  // namespace material

@@ -11,16 +11,13 @@ namespace material {
 namespace {
 
 constexpr float PET_SCALE = 0.6f;
-constexpr float CLOTHES_SCALE = 0.4f;
 constexpr engine::TextStyle AMOUNT_STYLE{.fontSize = 20, .color = {255, 248, 60}, .bold = true};
 
 struct CommonGainpanel : AbstractGainPanel {
     using AbstractGainPanel::AbstractGainPanel;
 
     engine::NodePtr createIcon() const override {
-        const auto icon = MaterialFactory::getIconSprite(getData().getType(), getData().getId());
-        if (getData().getType() == MaterialType::CLOTHES) icon->setScale(CLOTHES_SCALE);
-        return icon;
+        return MaterialFactory::getSlotIcon(getData().getType(), getData().getId());
     }
 };
 
