@@ -1,11 +1,13 @@
 #include "app/ActivityConfig.h"
 
 #include "features/battle/BattleActivity.h"
+#include "features/house/HouseActivity.h"
 #include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
 #include "features/pack/PackActivity.h"
+#include "features/swimming/SwimmingActivity.h"
 #include "features/tactic/TacticActivity.h"
 #include "features/warrior/WarriorActivity.h"
 
@@ -23,6 +25,10 @@ constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<battle::BattleActivity>("battleActivity"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
+    activityRow<house::HouseActivity>("houseActivity", "house"),
+    activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
+    activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
+    activityRow<swimming::SwimmingActivity>("SwimmingActivity", "swim"),
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {

@@ -109,9 +109,13 @@ std::int64_t getAvailableTime() {
     return state().minutesLeft;
 }
 
+void showTired() {
+    ui::uihelper::createMessageBox("小洛珀，你已经很疲劳了，明天再来吧！");
+}
+
 bool refuseWhenTired() {
     if (getAvailableTime() > 0) return false;
-    ui::uihelper::createMessageBox("小洛珀，你已经很疲劳了，明天再来吧！");
+    showTired();
     return true;
 }
 

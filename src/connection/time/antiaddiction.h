@@ -10,6 +10,8 @@ std::int64_t getAvailableTime();
 
 /// The gate before a tiring action: with no minutes left it tells the player so and gives true.
 bool refuseWhenTired();
+/// The same message, for when it is the server that refuses.
+void showTired();
 
 /// The server's time in milliseconds, moving in whole seconds; the device's until it is known.
 std::int64_t getCurrentTime();

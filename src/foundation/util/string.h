@@ -33,6 +33,9 @@ std::vector<Number> splitToInt(const Text& text, std::string_view separator) {
     return numbers;
 }
 
+/// "01:15" for 75, and "100:00" for 6000. Less than none is "00:00".
+std::string minutesAndSeconds(std::int64_t seconds);
+
 std::vector<std::uint8_t> toByteArray(std::string_view text);
 
 }  // namespace util::string
