@@ -23,8 +23,6 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<pack::PackActivity>("packActivity", "jinglin"),
     activityRow<battle::BattleActivity>("battleActivity"),
-    activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
-    activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
     activityRow<house::HouseActivity>("houseActivity", "house"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
