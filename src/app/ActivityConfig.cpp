@@ -1,14 +1,19 @@
 #include "app/ActivityConfig.h"
 
+#include "features/arena/ArenaActivity.h"
 #include "features/battle/BattleActivity.h"
+#include "features/buddy/BuddyActivity.h"
 #include "features/house/HouseActivity.h"
 #include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
+#include "features/onepiece/OnePieceActivity.h"
 #include "features/pack/PackActivity.h"
+#include "features/pvp/PvpActivity.h"
 #include "features/swimming/SwimmingActivity.h"
 #include "features/tactic/TacticActivity.h"
+#include "features/usercard/UserCardActivity.h"
 #include "features/warrior/WarriorActivity.h"
 
 // One row a line: the class, the activity's name, its icon, and the layer that it draws into.
@@ -16,16 +21,21 @@
 constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
     activityRow<hud::ShowIconService>("showIconService", "shouhui"),
     activityRow<hud::MoneyActivity>("moneyActivity", {}, "base_hudLayer"),
+    activityRow<pvp::PvpActivity>("pvpActivity", "pk"),
+    activityRow<buddy::BuddyActivity>("buddyActivity", "buddy"),
+    activityRow<onepiece::OnePieceActivity>("onePieceActivity", "onepiece", "base_activityLayer"),
     activityRow<hud::MusicActivity>("musicActivity", "voice"),
     activityRow<hud::StatisticsActivity>("statisticsActivity"),
 };
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
+    activityRow<usercard::UserCardActivity>("userCardActivity", "renwu"),
     activityRow<pack::PackActivity>("packActivity", "jinglin"),
     activityRow<battle::BattleActivity>("battleActivity"),
-    activityRow<house::HouseActivity>("houseActivity", "house"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
+    activityRow<arena::ArenaActivity>("arenaActivity", "arena"),
     activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
+    activityRow<house::HouseActivity>("houseActivity", "house"),
     activityRow<swimming::SwimmingActivity>("SwimmingActivity", "swim"),
 };
 

@@ -97,6 +97,13 @@ TEST_F(Util, SplitKeepsEmptyPiecesAndSplitToIntDropsThem) {
     EXPECT_THAT(splitToInt<int>(nxq::View(nxq::Value(12)), "#"), ElementsAre(12));
 }
 
+TEST_F(Util, MinutesAndSecondsArePaddedAndNeverNegative) {
+    using util::string::minutesAndSeconds;
+    EXPECT_EQ(minutesAndSeconds(61), "01:01");
+    EXPECT_EQ(minutesAndSeconds(6000), "100:00");
+    EXPECT_EQ(minutesAndSeconds(-1), "00:00");
+}
+
 TEST_F(Util, SortsTakeTheirExactSteps) {
     std::vector<std::string> heap{"1a", "1b", "1c", "1d", "0e"};
     util::math::heapSort(heap, [](const auto& a, const auto& b) { return a[0] <= b[0]; });

@@ -20,6 +20,8 @@ public:
     void removeAllSpriteFrames();
     bool isSheetLoaded(std::string_view sheet) const;
 
+    /// For a name that comes from outside and may have no picture. Reports nothing.
+    bool hasSpriteFrame(std::string_view name) { return findOrLoad(name).texture != nullptr; }
     /// Empty, and reported, when no sheet has it.
     SpriteFrame getSpriteFrame(std::string_view name);
     /// The frame of that name or else the picture file. Empty, and reported, when it is neither.

@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "engine/Context.h"
+
 namespace usercard {
 
-class UserCardManager {
+class UserCardManager : public engine::Singleton<UserCardManager> {
 public:
-    static UserCardManager& getInstance();
-
     void showMyUserCard();
     void showUserCardByUsername(const std::string& userName);
 };

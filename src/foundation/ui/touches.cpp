@@ -101,8 +101,12 @@ engine::TouchListener& addCellTapListener(Node& cell, CellTap tap) {
         callIfSet(tap.onPress);
         return true;
     };
-    const auto ended = [&cell, state, onTap = tap.onTap](const Touch& touch) {
+    const auto released = [state, onRelease = tap.onRelease](const Touch&) {
         state->longPressTimer.reset();
+        callIfSet(onRelease);
+    };
+    const auto ended = [&cell, state, released, onTap = tap.onTap](const Touch& touch) {
+        released(touch);
         if (state->longPressed || cell.isClippedAt(touch.location)) return;
         if (CoordinateController::isClosed(touch.start, touch.location)) callIfSet(onTap);
     };
@@ -110,7 +114,7 @@ engine::TouchListener& addCellTapListener(Node& cell, CellTap tap) {
         .onBegan = began,
         .onMoved = [state](const Touch& touch) { state->touch = touch; },
         .onEnded = ended,
-        .onCancelled = [state](const Touch&) { state->longPressTimer.reset(); },
+        .onCancelled = released,
     });
 }
 

@@ -64,6 +64,8 @@ struct CellTap {
     Callback onTap;
     /// When a finger comes down on the cell; as a rule the press pulse.
     Callback onPress;
+    /// When that touch ends in any way, ahead of a tap.
+    Callback onRelease;
     /// When the finger has not moved at all for a second. No tap follows it.
     Callback onLongPress;
 };

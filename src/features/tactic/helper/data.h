@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Subscription.h"
@@ -26,6 +27,8 @@ void changeFormation(int id);
 void changeFormationPositionSequence(const std::vector<int>& ids,
                                      const std::vector<std::string>& pss,
                                      const std::vector<int>& hsids);
+
+constexpr std::string_view EMPTY_FORMATION_TEXT = "你的阵型中没有精灵哦！\r\n赶紧布置战术吧！";
 
 /// Calls `ok` when a carried pet stands in the current formation, and else `empty`.
 void checkCanBattle(Callback<> ok, Callback<> empty);

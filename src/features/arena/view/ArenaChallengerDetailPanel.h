@@ -1,0 +1,35 @@
+// Sets a challenger's team beside the player's own, with the ways to change it before the battle.
+#pragma once
+
+#include <memory>
+
+#include "engine/Clock.h"
+#include "features/arena/ArenaInfo.h"
+#include "foundation/dialog/Panel.h"
+
+namespace arena {
+
+class ArenaMainPanel;
+
+class ArenaChallengerDetailPanel : public Panel {
+public:
+    ArenaChallengerDetailPanel(Challenger challenger, std::shared_ptr<ArenaMainPanel> mainPanel)
+        : _challenger(std::move(challenger)), _mainPanel(std::move(mainPanel)) {}
+
+private:
+    /// Only one request for the own team may be under way, since a second would take its reply.
+    enum class Refresh { IDLE, ASKED, OUTDATED };
+
+    void init() override;
+    void installButtons();
+    void loadBothSides();
+    void refreshOwnSide(engine::Seconds indicatorDelay = 0s);
+    void challenge();
+
+    Challenger _challenger;
+    std::shared_ptr<ArenaMainPanel> _mainPanel;
+    engine::Node* _root = nullptr;
+    Refresh _refresh = Refresh::IDLE;
+};
+
+}  // namespace arena

@@ -1,0 +1,60 @@
+// The two lists of the friends dialog. A tap on a row opens that player's card.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "features/buddy/Buddy.h"
+#include "foundation/dialog/Panel.h"
+#include "foundation/ui/Grid.h"
+
+namespace buddy {
+
+class ListTab : public Panel {
+public:
+    ListTab(engine::Size size, engine::LoadingBar& indicator) : _indicator(indicator) {
+        setContentSize(size);
+    }
+
+protected:
+    void createList(std::string_view rowLayout);
+    void reloadItem(std::size_t count) { _list->reloadInPlace(count); }
+    /// Counts from 0.
+    virtual void fillItem(Node& item, std::size_t index) = 0;
+
+private:
+    engine::LoadingBar& _indicator;
+    ui::Grid* _list = nullptr;
+};
+
+/// The friends, those online first.
+class SearchPanel : public ListTab {
+public:
+    using ListTab::ListTab;
+
+private:
+    void init() override;
+    void loadBuddys();
+    void fillItem(Node& item, std::size_t index) override;
+
+    BuddyList _buddies;
+};
+
+/// The friend requests. Showing them marks them as read.
+class RequestPanel : public ListTab {
+public:
+    RequestPanel(engine::Size size, engine::LoadingBar& indicator, bool hasUpdate)
+        : ListTab(size, indicator), _hasUpdate(hasUpdate) {}
+
+private:
+    void init() override;
+    void loadRequests();
+    void fillItem(Node& item, std::size_t index) override;
+    void answer(bool agree, const std::string& userName);
+
+    BuddyRequestList _requests;
+    bool _hasUpdate;
+};
+
+}  // namespace buddy
