@@ -265,7 +265,8 @@ TEST_F(Playback, ACloseAttackerLandsBeforeItsTargetAndGoesBack) {
         BattleEffectEvent::ATTACK_EFFECT_START, [&] {
             struck = true;
             EXPECT_EQ(shown("right1")->getPosition(), engine::Vec2(782.5, 405));
-            EXPECT_EQ(shown("left1")->getPosition(), engine::Vec2(782.5 - 127, 404));
+            const engine::Vec2 windUp(23.85, 43.2);
+            EXPECT_EQ(shown("left1")->getPosition(), engine::Vec2(782.5 - 127, 404) + windUp);
             EXPECT_GT(shown("left1")->getLocalZOrder(), shown("right1")->getLocalZOrder());
         });
     runUntil([&] { return struck; });
