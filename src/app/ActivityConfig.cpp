@@ -12,6 +12,7 @@
 #include "features/pack/PackActivity.h"
 #include "features/props/PropsActivity.h"
 #include "features/pvp/PvpActivity.h"
+#include "features/sign/SignActivity.h"
 #include "features/swimming/SwimmingActivity.h"
 #include "features/tactic/TacticActivity.h"
 #include "features/usercard/UserCardActivity.h"
@@ -25,6 +26,7 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
     activityRow<pvp::PvpActivity>("pvpActivity", "pk"),
     activityRow<buddy::BuddyActivity>("buddyActivity", "buddy"),
     activityRow<onepiece::OnePieceActivity>("onePieceActivity", "onepiece", "base_activityLayer"),
+    activityRow<sign::SignActivity>("signActivity", "qiandao"),
     activityRow<hud::MusicActivity>("musicActivity", "voice"),
     activityRow<hud::StatisticsActivity>("statisticsActivity"),
 };
