@@ -13,8 +13,7 @@ OneTimeOffer::OneTimeOffer(std::string_view fileName, std::optional<int> offerId
 
 void OneTimeOffer::hasJoined(Callback<bool> callback) {
     if (!_joined.peek() && fileSaysTaken()) _joined.put(true);
-    if (_joined.peek()) return _joined.get(std::move(callback));
-    _joined.load(std::move(callback));
+    _joined.get(std::move(callback));
 }
 
 bool OneTimeOffer::isTaken() const {

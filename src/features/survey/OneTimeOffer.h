@@ -18,13 +18,6 @@ public:
     /// Whether the reply to the query says that the account has taken part.
     using Parse = bool (*)(nxq::View reply);
 
-    /// One record of the flag file: the user name, the offer's number where it has one, the flag.
-    struct Record {
-        std::string userName;
-        std::optional<int> offerId;
-        bool taken = false;
-    };
-
     /// An offer with a number writes it between user name and flag, and a record with another
     /// number does not count.
     OneTimeOffer(std::string_view fileName, std::optional<int> offerId, Query query, Parse parse);
@@ -38,13 +31,19 @@ public:
     /// flag file. A file that cannot be written is only logged.
     void remember();
 
-    /// The last record of the flag file, if it is whole.
-    std::optional<Record> readFlag() const;
-
     /// Once taken, or refused, the icon loses its badge and leaves the HUD.
     static void leaveHud(const IconHandle& icon);
 
 private:
+    /// One record of the flag file: the user name, the offer's number where it has one, the flag.
+    struct Record {
+        std::string userName;
+        std::optional<int> offerId;
+        bool taken = false;
+    };
+
+    /// The last record of the flag file, if it is whole.
+    std::optional<Record> readFlag() const;
     bool fileSaysTaken() const;
 
     std::string _fileName;
