@@ -36,11 +36,17 @@ struct Offers {
 };
 
 Value gift(Account& me, View params) {
+    constexpr int QUERY = 0;
+    constexpr int CLAIM = 1;
     bool& taken = me.state<Offers>().giftTaken;
-    if (params["ai"].integer().value() == 0) return {{"hg", taken ? "1" : "0"}};
-    if (std::exchange(taken, true)) return {{"r", 0}};
-    grant(me, GIFT, params["ci"]);
-    return {{"r", 1}};
+    switch (params["ai"].integer().value()) {
+        case QUERY: return {{"hg", taken ? "1" : "0"}};
+        case CLAIM:
+            if (std::exchange(taken, true)) return {{"r", 0}};
+            grant(me, GIFT, params["ci"]);
+            return {{"r", 1}};
+        default: return Value::object();
+    }
 }
 
 /// "2#1#3,1": a position for each single choice, the ticked ones for a multiple choice. Throws
