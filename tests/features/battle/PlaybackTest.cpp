@@ -3,12 +3,14 @@
 
 #include "connection/message/helper.h"
 #include "connection/session.h"
+#include "engine/audio/Audio.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/text/Label.h"
 #include "features/battle/BattleManager.h"
 #include "foundation/dialog/modal.h"
+#include "foundation/music/MusicManager.h"
 #include "foundation/util/descendants.h"
 #include "standin/battle/RecordWriter.h"
 #include "standin/battle/ScriptedRecords.h"
@@ -33,6 +35,12 @@ constexpr const char* USER = "旅者";
 constexpr int HEAL = 120001;
 constexpr int SUMMON = 240001;
 constexpr int FIRE = 4;
+
+constexpr std::string_view BATTLE_MUSIC = "res/music/battle.mp3";
+
+std::string_view music() {
+    return engine::Audio::getInstance().getCurrentMusic();
+}
 
 /// The user's fighters 1 and 2 against the rival's; each 2 is yet to be summoned.
 class Script {
@@ -81,6 +89,9 @@ protected:
             ->addEventListener(BattleEvent::ON_BATTLE_DISPOSE,
                                [this](const BattleEvent& end) {
                                    EXPECT_EQ(Director::getInstance().getScenes().size(), 1U);
+                                   EXPECT_EQ(music(), MusicManager::getInstance().isPlayMusic()
+                                                          ? "res/music/background.mp3"
+                                                          : "");
                                    ends.push_back(end.isCurUserWiner());
                                })
             .detach();
@@ -330,11 +341,23 @@ TEST_F(Playback, AKickOutAtAnyMomentDropsEveryBattleInSilence) {
         message::helper::notifyKickOut();
         Director::getInstance().popToRootScene();
         EXPECT_EQ(BattleManager::getInstance().runningBattle(), nullptr);
+        EXPECT_NE(music(), BATTLE_MUSIC);
         int frames = 0;
         runUntil([&] { return ++frames > 30; });
         EXPECT_TRUE(ends.empty());
         expectNothingLeft();
     }
+}
+
+TEST_F(Playback, TheBattleMusicPlaysOnlyWhileTheSwitchIsOn) {
+    for (const bool on : {true, false}) {
+        on ? MusicManager::getInstance().openMusic() : MusicManager::getInstance().closeMusic();
+        start(standin::emptyFlowRecord(USER));
+        runUntil([] { return shown("fightui_mid"); });
+        EXPECT_EQ(music(), on ? BATTLE_MUSIC : "");
+        runToTheEnd();
+    }
+    EXPECT_THAT(ends, ElementsAre(true, true));
 }
 
 }  // namespace

@@ -64,7 +64,6 @@ void NotifyResultCommand::showPanel() {
 
 void DisposeBattlefieldCommand::run() {
     container().removeFromStage([&fight = battle(), won = content.get(PN_IS_CUR_USER_WINNER)] {
-        MusicManager::getInstance().playBackgroundMusic();
         fight.reportDisposed(won);
     });
     if (BattleCache* resources = content.find(PN_BATTLE_CACHE)) resources->dispose();

@@ -121,6 +121,8 @@ void LoadResCommand::run() {
 
 void SetupBattleMusicCommand::run() {
     MusicManager::getInstance().playBattleMusic();
+    // However the battle ends, the town's music comes back before anyone hears of the end.
+    battle().keep(engine::Subscription([] { MusicManager::getInstance().playBackgroundMusic(); }));
     finish();
 }
 
