@@ -9,6 +9,7 @@
 #include "engine/gfx/TextureCache.h"
 #include "engine/text/Label.h"
 #include "features/battle/BattleManager.h"
+#include "features/battle/entity/BattleContainer.h"
 #include "foundation/dialog/modal.h"
 #include "foundation/music/MusicManager.h"
 #include "foundation/util/descendants.h"
@@ -358,6 +359,19 @@ TEST_F(Playback, TheBattleMusicPlaysOnlyWhileTheSwitchIsOn) {
         runToTheEnd();
     }
     EXPECT_THAT(ends, ElementsAre(true, true));
+}
+
+TEST_F(Playback, TheBattleSceneIsPoppedOnlyOnce) {
+    Director::getInstance().pushScene(engine::create<engine::Scene>());
+    frame();
+    BattleContainer container;
+    container.addToBaseLayer();
+    frame();
+    // As when the dispose step fails after its pop, and runs once more.
+    container.removeFromStage([] {});
+    container.removeFromStage([] {});
+    frame();
+    EXPECT_EQ(Director::getInstance().getScenes().size(), 2U) << "the caller's scene stays";
 }
 
 }  // namespace
