@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "features/battle/BattleManager.h"
 #include "features/battle/entity/BattleContainer.h"
+#include "features/battle/entity/BattleLoading.h"
 #include "foundation/dialog/modal.h"
 #include "foundation/music/MusicManager.h"
 #include "foundation/util/descendants.h"
@@ -359,6 +360,43 @@ TEST_F(Playback, TheBattleMusicPlaysOnlyWhileTheSwitchIsOn) {
         runToTheEnd();
     }
     EXPECT_THAT(ends, ElementsAre(true, true));
+}
+
+TEST_F(Playback, TheLoadingIntroPlaysInFullAndTheLoopEndsAtOnce) {
+    using engine::Clock;
+    const auto pictureCached = [] {
+        return engine::TextureCache::getInstance().getTextureForKey(
+                   BattleLoading::loadingPngs[0]) != nullptr;
+    };
+    // From the movie's first frame to the intro's "end".
+    constexpr engine::Seconds INTRO = 39.0s / engine::Timeline::FRAME_RATE;
+    for (const engine::Seconds loading : {0.5s, 3.0s}) {
+        SCOPED_TRACE(loading.count());
+        BattleLoading movie;
+        std::optional<std::chrono::nanoseconds> shownAt;
+        std::optional<std::chrono::nanoseconds> closedAt;
+        movie.play([&] { shownAt = Clock::getInstance().now(); });
+        runUntil([&] { return shownAt.has_value(); });
+        wait(loading - engine::Seconds(Clock::getInstance().now() - *shownAt));
+
+        auto* layout = dynamic_cast<engine::Layout*>(shown("battleLoading"));
+        ASSERT_NE(layout, nullptr);
+        const bool looping = layout->getTimeline().getCurrentFrame() > 39;
+        EXPECT_EQ(looping, loading > INTRO);
+        movie.close([&] {
+            closedAt = Clock::getInstance().now();
+            EXPECT_EQ(shown("battleLoading"), nullptr);
+            EXPECT_TRUE(pictureCached()) << "the battle goes on before the pictures go";
+        });
+        if (looping) {
+            EXPECT_EQ(closedAt, Clock::getInstance().now());
+        } else {
+            while (!closedAt) frame();
+            EXPECT_NEAR(engine::Seconds(*closedAt - *shownAt).count(), INTRO.count(), 0.05);
+        }
+        EXPECT_FALSE(pictureCached());
+        EXPECT_EQ(modal::loadingCount(), 0);
+    }
 }
 
 TEST_F(Playback, TheBattleSceneIsPoppedOnlyOnce) {
