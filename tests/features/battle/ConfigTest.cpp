@@ -65,6 +65,8 @@ TEST_F(Config, RestraintIsBetweenDominantRaceTypes) {
         EXPECT_EQ(getRestraintCoefficient(source, target), expected)
             << testing::PrintToString(std::tie(source, target));
     }
+    EXPECT_EQ(BattleConfig::weakEffRestraintCoeff(), 0.8);
+    EXPECT_EQ(BattleConfig::strongEffRestraintCoeff(), 1.2);
     EXPECT_EQ(checkTableMatch(Ids{3, 22, 21}, GOD_RACE_TYPES), 22);
     EXPECT_EQ(checkTableMatch(Ids{3, 4}, GOD_RACE_TYPES), 0);
 }
