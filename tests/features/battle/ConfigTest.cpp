@@ -120,7 +120,6 @@ TEST_F(Config, TheBuffTableShowsEveryArtAndHarmSource) {
 }
 
 TEST_F(Config, NamesFormationsAndHeroSkills) {
-    using namespace tactic::service;
     EXPECT_EQ(getFormationNameById(9), "超级阵");
     EXPECT_FALSE(getFormationNameById(0) || getFormationNameById(10));
     EXPECT_EQ(getHeroSkillNameById(301148), "同心协力");
