@@ -20,7 +20,7 @@ constexpr engine::Seconds RESULT_DELAY = 1s;
 void StartBattleFlowCommand::run() {
     battle().dispatchEvent(BattleEvent(BattleEvent::ON_BATTLE_PLAY));
     _flow = std::make_shared<BattleFlowManager>(content.get(PN_BATTLE_FLOW), battle(),
-                                                later([this] { preFinish(); }));
+                                                later([this] { delaySomeTime(); }));
     // The battle keeps the manager, in one of whose callbacks this step ends.
     battle().keep(engine::Subscription([flow = _flow] { flow->dispose(); }));
     _flow->startBattleFlow();
