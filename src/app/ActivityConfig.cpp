@@ -3,6 +3,7 @@
 #include "features/arena/ArenaActivity.h"
 #include "features/battle/BattleActivity.h"
 #include "features/buddy/BuddyActivity.h"
+#include "features/giftbag/GiftBagActivity.h"
 #include "features/house/HouseActivity.h"
 #include "features/hud/MoneyActivity.h"
 #include "features/hud/MusicActivity.h"
@@ -25,6 +26,7 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
     activityRow<pvp::PvpActivity>("pvpActivity", "pk"),
     activityRow<buddy::BuddyActivity>("buddyActivity", "buddy"),
     activityRow<onepiece::OnePieceActivity>("onePieceActivity", "onepiece", "base_activityLayer"),
+    activityRow<giftbag::GiftBagActivity>("giftBagActivity", "libao"),
     activityRow<hud::MusicActivity>("musicActivity", "voice"),
     activityRow<hud::StatisticsActivity>("statisticsActivity"),
 };
