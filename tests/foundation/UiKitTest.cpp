@@ -11,6 +11,7 @@
 #include "foundation/common/tip/tipshelper.h"
 #include "foundation/ghelper.h"
 #include "foundation/music/MusicManager.h"
+#include "foundation/resource/ResLoader.h"
 #include "foundation/ui/ButtonGroup.h"
 #include "foundation/ui/uihelper.h"
 #include "foundation/util/blend/BlendDecorator.h"
@@ -293,6 +294,13 @@ TEST_F(UiKitTest, AMissingPictureIsReportedAndTheListGoesOn) {
     while (TextureCache::getInstance().isDecoding()) frame();
     EXPECT_THAT(log, ElementsAre("nowhere.png", "uihelper/Plist.png", "done"));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("nowhere.png")));
+}
+
+TEST_F(UiKitTest, AResourceOfAnotherKindGivesNothing) {
+    const auto other = ResLoader::Kind(4);
+    EXPECT_EQ(ResLoader::getSuffix(ResLoader::CSB_Animation), ".csb");
+    EXPECT_EQ(ResLoader::getSuffix(other), "");
+    EXPECT_FALSE(ResLoader::loadRes(other, "uihelper/MessageBoxOkLayer.csb"));
 }
 
 TEST_F(UiKitTest, ArtDigitsHaveOneGapAndHangBelowTheOrigin) {
