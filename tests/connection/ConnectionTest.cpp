@@ -57,8 +57,9 @@ TEST_F(Connection, AListenerMayStartANewLoginFromTheLogoutNotice) {
 
 TEST_F(Connection, MalformedMessagesAreDropped) {
     connect();
-    for (const std::string& body : {std::string("\x0a\x0b"), nxq::amf3_encode({{"_cmd", 5}}),
-                                    nxq::amf3_encode({{"_cmd", "logOK"}})}) {
+    for (const std::string& body :
+         {std::string("\x0a\x0b"), nxq::amf3_encode({{"_cmd", 5}}),
+          nxq::amf3_encode({{"_cmd", "logOK"}}), nxq::amf3_encode({{"_cmd", "99_9"}})}) {
         log.takeLines();
         send({.kind = nxq::MessageKind::EXTENSION, .body = body});
         EXPECT_THAT(log.takeLines(), Contains(HasSubstr("dropped")));
@@ -141,6 +142,15 @@ TEST_F(Connection, PlayTimeCountsDownAndIsReportedEveryFiveMinutes) {
     expectSent("55_2", {{"time", -2}});
     EXPECT_EQ(antiaddiction::getOnlineTime(), 302);
     EXPECT_TRUE(antiaddiction::refuseWhenTired());
+}
+
+using PlayTime = EngineTest;
+
+TEST_F(PlayTime, BeforeTheFirstReportThereAreNoMinutesAndTheDevicesClock) {
+    EXPECT_EQ(antiaddiction::getAvailableTime(), 0);
+    EXPECT_EQ(antiaddiction::getCurrentTime(), engine::Clock::getInstance().wallMillis());
+    EXPECT_TRUE(antiaddiction::refuseWhenTired());
+    EXPECT_TRUE(scene().seek("Text_1"));
 }
 
 TEST_F(Connection, TheServerClockMovesInWholeSeconds) {
