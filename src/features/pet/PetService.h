@@ -88,7 +88,6 @@ private:
     template <class Event>
     using Change = std::optional<Event>;
 
-    static bool succeeded(nxq::View reply) { return reply["r"].integer() == 1; }
     static void refuse(const Reply& callback) { callback(nxq::Value{{"r", -1}}); }
 
     PetMap fillPack(nxq::View reply);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "connection/message/request.h"
 #include "engine/text/Label.h"
 #include "features/pack/view/parts.h"
 #include "features/pack/view/storage/pickers.h"
@@ -89,7 +90,7 @@ void PetProfilePanel::swapWith(const Pet& carried) {
 
 Reply PetProfilePanel::closeOnSuccess(engine::Seconds patience) {
     return guarded(modal::holdLoading(patience), [this](nxq::View reply) {
-        if (reply["r"].integer() == 1) close();
+        if (message::succeeded(reply)) close();
     });
 }
 
