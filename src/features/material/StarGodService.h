@@ -37,7 +37,8 @@ public:
 
 private:
     void withHoldings(Callback<const Holdings&> callback) override;
-    void initUserMaterialData(nxq::View reply);
+    /// A reply without its list changes nothing, and gives null.
+    const Holdings* initUserMaterialData(nxq::View reply);
 
     Online<const Holdings*> _cache;
 };
