@@ -43,8 +43,11 @@ std::string replaceAll(std::string_view text, std::string_view mark, std::string
 
 }  // namespace
 
-StarGodService::StarGodService()
-    : MaterialService(MaterialType::TYPE_STARGOD, loadCatalogue<StarGod>("data/stargods.tsv")) {}
+Catalogue StarGodService::initMaterial() {
+    return loadCatalogue<StarGod>("data/stargods.tsv");
+}
+
+StarGodService::StarGodService() : MaterialService(MaterialType::TYPE_STARGOD, initMaterial()) {}
 
 void StarGodService::loadUserMaterial(Callback<const Holdings&> callback) {
     StarGodClient::loadStarGod([this, callback](nxq::View reply) {

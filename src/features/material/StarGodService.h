@@ -36,6 +36,8 @@ public:
     void addUserMaterial(const UserMaterialPtr& /*holding*/) override {}
 
 private:
+    /// The kind's catalogue, which the service holds from its start.
+    static Catalogue initMaterial();
     void withHoldings(Callback<const Holdings&> callback) override;
     /// A reply without its list changes nothing, and gives null.
     const Holdings* initUserMaterialData(nxq::View reply);
