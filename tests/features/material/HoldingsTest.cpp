@@ -144,6 +144,12 @@ TEST_F(Materials, PushesChangeTheHoldingsAndTellTheBus) {
         EXPECT_EQ(takeEvents(), events);
     }
     EXPECT_THAT(held(money), IsEmpty());
+
+    std::vector<int> keys;
+    money.getUserMaterialsById({2, 25}, [&](const Holdings& found) {
+        for (const auto& [id, holding] : found) keys.push_back(id);
+    });
+    EXPECT_THAT(keys, ElementsAre(2));
 }
 
 TEST_F(Materials, APushForAKindNotYetLoadedCountsOnce) {
