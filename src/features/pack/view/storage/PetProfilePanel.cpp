@@ -67,7 +67,7 @@ void PetProfilePanel::showPet(const Node& view) const {
     setText(view, "name", _pet->getName());
     uihelper::strokeText(view.child<engine::Label>("name"), NAME_OUTLINE, NAME_OUTLINE_COLOR);
     fillHolder(view.child("racetype"), pet::RaceTypeService::getIconSprite(mainRaceTypeOf(kind)));
-    fillHolder(view.child("job"), pet::JobService::getIconSprite(kind.getJob()));
+    fillHolder(view.child("job"), pet::JobService::getIconSprite(kind.getJob().value_or(0)));
 }
 
 /// The storage can be reached without the pack, and only a loaded pack knows whether it is full.
