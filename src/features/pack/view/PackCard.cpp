@@ -26,7 +26,7 @@ void PackCard::show(const pet::Pet& pet) const {
     setText(_base, "profile/stargod", std::to_string(pet.getStarGodPower()));
     setText(_base, "profile/zhandouli", std::to_string(pet.getBattlePower_summonedPet()));
     updateRaceType(mainRaceTypeOf(kind));
-    updateJob(kind.getJob());
+    updateJob(kind.getJob().value_or(0));
     showSkills(_base.child("skill"), pet);
     updateSummonedIcon(pet);
 }

@@ -32,6 +32,7 @@ private:
     void init() override;
     void fillBoxes(const engine::Node& view, const PetList& pets);
     bool onTouch(const engine::Touch& touch);
+    void _destory() { close(); }
 
     std::vector<int> _raceIds;
     std::optional<int> _maxLevel;
