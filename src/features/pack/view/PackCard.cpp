@@ -31,7 +31,7 @@ void PackCard::show(const pet::Pet& pet) const {
     updateStarGod(pet.getStarGodPower());
     updateZhanDouLi(pet.getBattlePower_summonedPet());
     updateRaceType(mainRaceTypeOf(kind));
-    updateJob(kind.getJob());
+    updateJob(kind.getJob().value_or(0));
     updateBaseSkill(pet.getNorSkill());
     updateUltSkill(pet.getUltSkill());
     updateHeroSkill(pet.getHeroSkill());

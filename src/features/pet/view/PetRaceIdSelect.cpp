@@ -13,7 +13,7 @@ void PetRaceIdSelect::prepare(std::function<void()> done) {
 
 void PetRaceIdSelect::init() {
     engine::Layout& view = loadLayout("res/pet/select/main.csb");
-    uihelper::addNodeClickEventListener(view.child("close"), [this] { close(); });
+    uihelper::addNodeClickEventListener(view.child("close"), [this] { _destory(); });
     PetService::getInstance().getMyPetsByRaceId(
         _raceIds, _maxLevel,
         guarded([this, &view](const PetList& pets) { _boxes = fillPetBoxes(view, pets); }));
@@ -27,7 +27,7 @@ bool PetRaceIdSelect::onTouch(const engine::Touch& touch) {
         _picked = true;
         uihelper::onClickNode(*box.node, [this, pet = box.pet] {
             _onPick(pet);
-            close();
+            _destory();
         });
     }
     return true;

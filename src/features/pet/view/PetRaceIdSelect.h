@@ -27,6 +27,7 @@ public:
 private:
     void init() override;
     bool onTouch(const engine::Touch& touch);
+    void _destory() { close(); }
 
     std::vector<int> _raceIds;
     std::optional<int> _maxLevel;

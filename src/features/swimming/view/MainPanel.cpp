@@ -48,7 +48,7 @@ void MainPanel::buy(int suit) {
 }
 
 void MainPanel::onBought(int suit, nxq::View reply) {
-    if (SwimmingClient::succeeded(reply)) {
+    if (message::succeeded(reply)) {
         SwimmingData::getInstance().setClothBought(suit);
         choose(suit);
     } else if (!ErrorManager::getInstance().handleExtErrCode(reply)) {
@@ -93,7 +93,7 @@ void MainPanel::join(int suit, int petId) {
 }
 
 void MainPanel::onJoined(int suit, int petId, nxq::View reply) {
-    if (SwimmingClient::succeeded(reply)) {
+    if (message::succeeded(reply)) {
         SwimmingData::getInstance().onJoined(suit, petId);
         close();
         engine::create<SwimPanel>(suit, petId)->show();

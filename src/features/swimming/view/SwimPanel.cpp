@@ -111,7 +111,7 @@ void SwimPanel::stop() {
 }
 
 void SwimPanel::onStopped(nxq::View reply) {
-    if (!SwimmingClient::succeeded(reply)) {
+    if (!message::succeeded(reply)) {
         uihelper::createMessageBox("离开游泳失败" + SwimmingClient::codeOf(reply));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "connection/message/request.h"
 #include "engine/text/Label.h"
 #include "features/pack/view/parts.h"
 #include "features/pack/view/storage/pickers.h"
@@ -65,7 +66,7 @@ void PetProfilePanel::showPet(const Node& view) const {
     setText(view, "name", _pet->getName());
     uihelper::strokeText(view.child<engine::Label>("name"), NAME_OUTLINE, NAME_OUTLINE_COLOR);
     fillHolder(view.child("racetype"), pet::RaceTypeService::getIconSprite(mainRaceTypeOf(kind)));
-    fillHolder(view.child("job"), pet::JobService::getIconSprite(kind.getJob()));
+    fillHolder(view.child("job"), pet::JobService::getIconSprite(kind.getJob().value_or(0)));
 }
 
 /// The storage can be reached without the pack, and only a loaded pack knows whether it is full.
@@ -88,7 +89,7 @@ void PetProfilePanel::swapWith(const Pet& carried) {
 
 Reply PetProfilePanel::closeOnSuccess(engine::Seconds patience) {
     return guarded(modal::holdLoading(patience), [this](nxq::View reply) {
-        if (reply["r"].integer() == 1) close();
+        if (message::succeeded(reply)) close();
     });
 }
 
