@@ -9,11 +9,13 @@
 #include "features/hud/MusicActivity.h"
 #include "features/hud/ShowIconService.h"
 #include "features/hud/StatisticsActivity.h"
+#include "features/lgiftbag/LgiftbagActivity.h"
 #include "features/onepiece/OnePieceActivity.h"
 #include "features/pack/PackActivity.h"
 #include "features/props/PropsActivity.h"
 #include "features/pvp/PvpActivity.h"
 #include "features/sign/SignActivity.h"
+#include "features/survey/SurveyActivity.h"
 #include "features/swimming/SwimmingActivity.h"
 #include "features/tactic/TacticActivity.h"
 #include "features/usercard/UserCardActivity.h"
@@ -30,6 +32,8 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
     activityRow<giftbag::GiftBagActivity>("giftBagActivity", "libao"),
     activityRow<sign::SignActivity>("signActivity", "qiandao"),
     activityRow<hud::MusicActivity>("musicActivity", "voice"),
+    activityRow<survey::SurveyActivity>("surveyActivity", "survey"),
+    activityRow<lgiftbag::LgiftbagActivity>("lgiftbagActivity", "lgiftbag"),
     activityRow<hud::StatisticsActivity>("statisticsActivity"),
 };
 
@@ -46,5 +50,7 @@ constexpr std::initializer_list<ActivityRow> ActivityConfig = {
 };
 
 constexpr std::initializer_list<IconCheckRow> IconCheckConfig = {
+    {"LgiftbagValidor", lgiftbag::LgiftbagValidor::valid},
+    {"SurveyValidor", survey::SurveyValidor::valid},
 };
 // clang-format on

@@ -7,11 +7,11 @@
 #include "app/modules.h"
 #include "app/preload/ProgressPanel.h"
 #include "app/splash/helper.h"
+#include "engine/update/Manifest.h"
 #include "engine/update/Updater.h"
 #include "foundation/CoordinateController.h"
 #include "foundation/ui/uihelper.h"
 #include "foundation/util/log.h"
-#include "foundation/util/string.h"
 #include "foundation/util/tableprint.h"
 
 namespace loader {
@@ -67,9 +67,10 @@ void showLogin() {
     Director::getInstance().replaceScene(login::scene::create());
 }
 
-/// The first two numbers, which change only with the app itself.
-std::vector<double> appVersion(const std::string& version) {
-    auto numbers = util::string::splitToInt(version, ".");
+/// The first two numbers, which change only with the app itself. The updater has already refused
+/// a version with fewer.
+std::vector<unsigned> appVersion(const std::string& version) {
+    auto numbers = engine::Manifest::versionNumbers(version);
     numbers.resize(2);
     return numbers;
 }

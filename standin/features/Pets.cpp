@@ -38,6 +38,11 @@ Pets::Pets(View start, Account& owner)
 
 Pet& Pets::add(Pet pet, Place place) {
     if (pet.id == 0) pet.id = _nextId++;
+    // A scenario may leave out either id; the summoned pet was made before its summoner had one.
+    if (pet.summoned) {
+        pet.summoned->summonerId = pet.id;
+        if (pet.summoned->id == 0) pet.summoned->id = _nextId++;
+    }
     pet.place = place;
     Pet& added = _pets.emplace(pet.id, pet).first->second;
     if (place == Place::PACK) _pack.push_back(&added);

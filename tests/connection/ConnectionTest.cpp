@@ -1,9 +1,17 @@
+#include <thread>
+
+#include <httplib.h>
+
 #include "connection/error/ErrorManager.h"
+#include "connection/login/helper.h"
 #include "connection/message/writer/system.h"
 #include "connection/net/GameSocket.h"
 #include "connection/net/Socket.h"
+#include "connection/net/config.h"
 #include "connection/session.h"
 #include "connection/time/antiaddiction.h"
+#include "engine/net/Http.h"
+#include "foundation/dialog/modal.h"
 #include "native/Crypto.h"
 #include "tests/support/ServiceTest.h"
 
@@ -57,8 +65,9 @@ TEST_F(Connection, AListenerMayStartANewLoginFromTheLogoutNotice) {
 
 TEST_F(Connection, MalformedMessagesAreDropped) {
     connect();
-    for (const std::string& body : {std::string("\x0a\x0b"), nxq::amf3_encode({{"_cmd", 5}}),
-                                    nxq::amf3_encode({{"_cmd", "logOK"}})}) {
+    for (const std::string& body :
+         {std::string("\x0a\x0b"), nxq::amf3_encode({{"_cmd", 5}}),
+          nxq::amf3_encode({{"_cmd", "logOK"}}), nxq::amf3_encode({{"_cmd", "99_9"}})}) {
         log.takeLines();
         send({.kind = nxq::MessageKind::EXTENSION, .body = body});
         EXPECT_THAT(log.takeLines(), Contains(HasSubstr("dropped")));
@@ -141,6 +150,69 @@ TEST_F(Connection, PlayTimeCountsDownAndIsReportedEveryFiveMinutes) {
     expectSent("55_2", {{"time", -2}});
     EXPECT_EQ(antiaddiction::getOnlineTime(), 302);
     EXPECT_TRUE(antiaddiction::refuseWhenTired());
+}
+
+/// A login chain against a login server of its own, which sends the chain on to the test's port.
+struct LoginChain : Connection {
+    LoginChain() {
+        web.Post("/newLogin.jsp", [port = gamePort()](const auto&, httplib::Response& response) {
+            response.body = fmt::format(
+                "<r><c>ok</c><u>10001</u><sid>s</sid><svr>127.0.0.1:{}</svr><zn>200001/0/1</zn></"
+                "r>",
+                port);
+        });
+        const int port = web.bind_to_any_port("127.0.0.1");
+        _thread = std::jthread([this] { web.listen_after_bind(); });
+        net::config::getEnvironment().loginUrl = fmt::format("http://127.0.0.1:{}", port);
+        login::helper::credentials() = {.user = "10001", .pass = "luopo"};
+    }
+
+    ~LoginChain() override {
+        engine::Context::reset<engine::Http>();
+        web.stop();
+    }
+
+    /// Until the chain's socket login has arrived.
+    void startChain() {
+        systemMessages.clear();
+        login::helper::_login({[this] { heard.emplace_back("success"); },
+                               [this](auto) { heard.emplace_back("failed"); }});
+        const auto limit = std::chrono::steady_clock::now() + 20s;
+        while (std::ranges::none_of(systemMessages, [](const std::string& message) {
+            return message.starts_with("\x27\x20");
+        })) {
+            ASSERT_LT(std::chrono::steady_clock::now(), limit);
+            settle();
+        }
+    }
+
+    httplib::Server web;
+    std::vector<std::string> heard;
+
+private:
+    std::jthread _thread;
+};
+
+TEST_F(LoginChain, AKickOutDuringTheSocketLoginEndsItWithoutACallback) {
+    startChain();
+    EXPECT_EQ(modal::loadingCount(), 1);
+    helper::notifyKickOut();
+    wait(31s);
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(modal::loadingCount(), 0);
+
+    startChain();
+    reply("logOK", {{"id", USER_ID}});
+    EXPECT_THAT(heard, ElementsAre("success"));
+}
+
+using PlayTime = EngineTest;
+
+TEST_F(PlayTime, BeforeTheFirstReportThereAreNoMinutesAndTheDevicesClock) {
+    EXPECT_EQ(antiaddiction::getAvailableTime(), 0);
+    EXPECT_EQ(antiaddiction::getCurrentTime(), engine::Clock::getInstance().wallMillis());
+    EXPECT_TRUE(antiaddiction::refuseWhenTired());
+    EXPECT_TRUE(scene().seek("Text_1"));
 }
 
 TEST_F(Connection, TheServerClockMovesInWholeSeconds) {

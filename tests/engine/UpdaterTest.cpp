@@ -153,9 +153,11 @@ TEST_F(UpdaterTest, AFailureHalfWayLeavesTheOldFiles) {
     };
 
     const Contents next{{"res/a", "new"}, {"res/b", "new"}};
-    serve(manifestOf("1.2.5", next), {{"res/a", "new"}, {"res/b", "forged"}});
+    serve(manifestOf("1.2.5", next), {{"res/a", "new"}, {"res/b", "wen"}});
     expectFailure(MD5_ERROR);
     serve(manifestOf("1.2.5", next), {{"res/a", "new"}});
+    expectFailure(ASSET_DOWNLOAD_FAILED);
+    serve(manifestOf("1.2.5", next), {{"res/a", "new"}, {"res/b", "newer than said"}});
     expectFailure(ASSET_DOWNLOAD_FAILED);
 
     std::string flipped = zipOf({{"res/b", "content"}});

@@ -1,16 +1,23 @@
+#include <mutex>
+
 #include "engine/audio/Audio.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/gfx/Window.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "foundation/CoordinateController.h"
 #include "foundation/NumberUtil.h"
 #include "foundation/common/tip/tipshelper.h"
 #include "foundation/ghelper.h"
 #include "foundation/music/MusicManager.h"
+#include "foundation/resource/ResLoader.h"
 #include "foundation/ui/ButtonGroup.h"
 #include "foundation/ui/uihelper.h"
+#include "foundation/util/blend/BlendDecorator.h"
 #include "foundation/util/log.h"
+#include "foundation/util/shader.h"
+#include "tests/engine/WebTest.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -18,6 +25,7 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 namespace {
 
@@ -129,6 +137,53 @@ TEST_F(UiKitTest, WhileARequestIsAwaitedOnlyMessageBoxesTakeTouches) {
     EXPECT_EQ(dialogCount(), 1);
 }
 
+TEST_F(UiKitTest, EveryWaitBlocksTouchesThoughItsIndicatorWasClosed) {
+    const auto button = create<Button>(Button::Looks{"uihelper/btn_close_01.png"});
+    uihelper::addNodeClickEventListener(*button, note("button"));
+    Subscription first = modal::holdLoading();
+    modal::closeAll();
+    modal::create(button);
+    tap(*button);
+    EXPECT_THAT(log, IsEmpty());
+
+    Subscription second = modal::holdLoading();
+    EXPECT_EQ(dialogCount(), 2);
+    first.reset();
+    second.reset();
+    tap(*button);
+    EXPECT_THAT(log, ElementsAre("button"));
+}
+
+TEST_F(UiKitTest, DialogsAreCentredHoweverAnchoredAndEachGoesAboveTheLast) {
+    std::vector<int> zOrders;
+    for (const Vec2 anchor : {Vec2(0.5, 0.5), Vec2(0, 0)}) {
+        const auto node = create<Node>();
+        node->setContentSize({200, 100});
+        node->setAnchorPoint(anchor);
+        modal::create(node);
+        const Rect place = node->getParent()->getWorldTransform().apply(node->getBoundingBox());
+        EXPECT_EQ(place.center(), CoordinateController::getInstance().getCenter());
+        zOrders.push_back(scene().getChildren().back()->getLocalZOrder());
+    }
+    EXPECT_THAT(zOrders, ElementsAre(10000, 10001));
+}
+
+TEST_F(UiKitTest, AMessageBoxWithACancelIgnoresItsCustomButtons) {
+    const auto mine = [] {
+        auto button = create<Button>(Button::Looks{"uihelper/btn_close_01.png"});
+        button->setName("mine");
+        return button;
+    };
+    uihelper::createMessageBox("a",
+                               {.cancel = note("cancel"), .buttons = {{mine(), note("mine")}}});
+    EXPECT_FALSE(scene().seek("mine"));
+    tap(*scene().seek("Button_1"));
+    uihelper::createMessageBox("b", {.ok = note("ok"), .buttons = {{mine(), note("mine")}}});
+    EXPECT_FALSE(scene().seek("Button_1"));
+    tap(*scene().seek("mine"));
+    EXPECT_THAT(log, ElementsAre("cancel", "mine"));
+}
+
 TEST_F(UiKitTest, APlainNodeAnswersOnItsWholeBoxAndSwallowsOnlyWhileVisible) {
     uihelper::addNodeClickEventListener(box({0, 0, 500, 500}), note("below"));
     Node& half = box({100, 100, 200, 200});
@@ -142,6 +197,14 @@ TEST_F(UiKitTest, APlainNodeAnswersOnItsWholeBoxAndSwallowsOnlyWhileVisible) {
     tap({150, 150});
     EXPECT_THAT(log, ElementsAre("half", "below", "half", "below"));
     EXPECT_EQ(Audio::getInstance().getEffectCount(), 5);
+
+    log.clear();
+    uihelper::addNodeClickEventListener(
+        box({600, 0, 100, 100}), {.onClick = [this](const Touch&) { log.emplace_back("click"); },
+                                  .onRelease = note("release")});
+    touches.touchBegan({650, 50});
+    touches.touchCancelled();
+    EXPECT_THAT(log, ElementsAre("release"));
 }
 
 TEST_F(UiKitTest, ACancelledOrRemovedDragFreesTheNextOne) {
@@ -207,6 +270,23 @@ TEST_F(UiKitTest, ATipStaysOnScreenAboveTheTopDialogAndCallsBackOnce) {
     EXPECT_THAT(log, ElementsAre("closed"));
 }
 
+TEST_F(UiKitTest, ADescriptionWrapsAtAWideTitle) {
+    for (const std::string title : {"四个字儿", "一二三四五六七八九十"}) {
+        tipshelper::showTips({.title = title, .desc = "说明"});
+        const Node& bubble = *scene().getChildren().back()->seek("tips");
+        float titleWidth = 0;
+        float wrapWidth = 0;
+        for (const NodePtr& child : bubble.getChildren()) {
+            const auto* label = dynamic_cast<const Label*>(child.get());
+            if (label && label->getString() == title) titleWidth = label->getContentSize().width;
+            if (label && label->getString() == "说明") wrapWidth = label->getDimensions().width;
+        }
+        EXPECT_FLOAT_EQ(wrapWidth, std::max(150.0F, titleWidth)) << title;
+        EXPECT_EQ(titleWidth > 150, title.size() > 12);
+        tap({1, 1});
+    }
+}
+
 TEST_F(UiKitTest, AMissingPictureIsReportedAndTheListGoesOn) {
     resource::manager::loadImageAsync(
         {"nowhere.png", "uihelper/Plist.png"},
@@ -214,6 +294,13 @@ TEST_F(UiKitTest, AMissingPictureIsReportedAndTheListGoesOn) {
     while (TextureCache::getInstance().isDecoding()) frame();
     EXPECT_THAT(log, ElementsAre("nowhere.png", "uihelper/Plist.png", "done"));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("nowhere.png")));
+}
+
+TEST_F(UiKitTest, AResourceOfAnotherKindGivesNothing) {
+    const auto other = ResLoader::Kind(4);
+    EXPECT_EQ(ResLoader::getSuffix(ResLoader::CSB_Animation), ".csb");
+    EXPECT_EQ(ResLoader::getSuffix(other), "");
+    EXPECT_FALSE(ResLoader::loadRes(other, "uihelper/MessageBoxOkLayer.csb"));
 }
 
 TEST_F(UiKitTest, ArtDigitsHaveOneGapAndHangBelowTheOrigin) {
@@ -226,6 +313,33 @@ TEST_F(UiKitTest, ArtDigitsHaveOneGapAndHangBelowTheOrigin) {
     EXPECT_THAT(log, ElementsAre("gallery_11.png 0", "gallery_1.png 34", "gallery_2.png 70",
                                  "gallery_3.png 104"));
     EXPECT_EQ(row.getPosition(), Vec2(-68, -25));
+}
+
+TEST_F(UiKitTest, EachSpriteOwnsItsShaderUnlessCachedAndOnlyDescendantsChange) {
+    auto& root = scene().add<Sprite>();
+    auto& holder = root.add<Sprite>();
+    holder.setName("zengjia");
+    auto& first = holder.add<Sprite>();
+    auto& second = holder.add<Sprite>();
+
+    ShaderPrograme::setNodeGray(root);
+    BlendDecorator::setBlendMode(root);
+    EXPECT_FALSE(root.getShader());
+    EXPECT_EQ(holder.getShader()->getName(), "grayscale");
+    EXPECT_EQ(holder.getBlendMode(), BlendMode::NORMAL);
+    EXPECT_EQ(second.getBlendMode(), BlendMode::ADDITIVE);
+
+    ShaderPrograme::setSpriteBrightness(first, 50);
+    ShaderPrograme::setSpriteBrightness(second, 200);
+    const auto cachedDim = util::shader::createBrightnessSprite(first, 50);
+    const auto cachedBright = util::shader::createBrightnessSprite(first, 200);
+    const auto brightness = [](const Sprite& sprite) {
+        return sprite.getShader()->getUniforms().at("u_brightness") * 255;
+    };
+    EXPECT_FLOAT_EQ(brightness(first), 50);
+    EXPECT_FLOAT_EQ(brightness(second), 200);
+    EXPECT_EQ(cachedDim->getShader(), cachedBright->getShader());
+    EXPECT_FLOAT_EQ(brightness(*cachedDim), 200);
 }
 
 TEST_F(UiKitTest, TheMusicSwitchIsTheLastWholeIntegerOfItsFile) {
@@ -248,6 +362,44 @@ TEST_F(UiKitTest, AnUnwritableMusicSwitchStillHolds) {
     music.playBattleMusic();
     EXPECT_EQ(Audio::getInstance().getCurrentMusic(), "");
     EXPECT_THAT(log, ElementsAre(HasSubstr("[ERROR]")));
+}
+
+class NetworkSpriteTest : public WebTest {
+protected:
+    NetworkSpriteTest() {
+        server.Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(_mutex);
+            std::tie(response.status, response.body) = _answers.at(request.matches[1]);
+        });
+        listen();
+    }
+
+    void answer(std::string path, int status, std::string body) {
+        const std::lock_guard lock(_mutex);
+        _answers[std::move(path)] = {status, std::move(body)};
+    }
+
+private:
+    std::mutex _mutex;
+    std::map<std::string, std::pair<int, std::string>> _answers;
+};
+
+TEST_F(NetworkSpriteTest, OnlyAPictureThatArrivedBecomesASprite) {
+    const std::string picture = Files::getInstance().readResource("uihelper/Plist.png").value();
+    answer("empty", 200, "");
+    answer("text", 200, "not a picture");
+    answer("failed", 500, picture);
+    answer("picture", 200, picture);
+
+    std::map<std::string, bool> made;
+    for (const char* path : {"empty", "text", "failed", "picture"}) {
+        uihelper::loadSpriteFromNetwork(
+            url(std::string("/") + path),
+            [&made, path](const auto& sprite) { made[path] = !!sprite; });
+    }
+    pollUntil([&] { return made.size() == 4; });
+    EXPECT_THAT(made, ElementsAre(Pair("empty", false), Pair("failed", false),
+                                  Pair("picture", true), Pair("text", false)));
 }
 
 }  // namespace

@@ -38,6 +38,17 @@ TEST_F(Pets, TrainingPushesItsMovesAndPaysByTheClock) {
     EXPECT_EQ(ask(me, "2_5_D", {{"pi", 17}})["r"], 0);
 }
 
+TEST_F(Pets, APetOfAScenarioWithoutIdsGetsThemForItsSummonedPetToo) {
+    _server.patch(
+        "second", "pets",
+        {{"pack",
+          {{{"race", 1394}, {"level", 45}, {"summons", {{"race", 1396}, {"level", 40}}}}}}});
+    const Value pet = ask(logIn("second"), "2_1_10")["pl"][0];
+    EXPECT_GT(pet["id"], 0);
+    EXPECT_GT(pet["sppl"]["id"], pet["id"]);
+    EXPECT_EQ(pet["sppl"]["srpi"], pet["id"]);
+}
+
 TEST_F(Pets, AScenarioCanAskForAThousandStoredPets) {
     _server.patch("second", "pets", {{"more", {{"normal", 1000}}}});
     EXPECT_EQ(ask(logIn("second"), "2_1_S")["ns"].size(), 1000U);

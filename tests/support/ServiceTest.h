@@ -60,6 +60,8 @@ protected:
 
     void failRelogin() { std::exchange(_relogin, {}).failed(); }
 
+    std::uint16_t gamePort() const { return _listener.port(); }
+
     void dropConnection() {
         settle();
         _client.reset();

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "connection/message/helper.h"
+#include "connection/session.h"
 
 /// Holds a value for the whole run.
 template <class T>
@@ -37,6 +39,26 @@ private:
 
     Persistent<T> _held;
     int _stamp = 0;
+};
+
+/// Holds a value for the whole run, but only for the user name that was logged in when it was
+/// stored.
+template <class T>
+class ForUser {
+public:
+    void put(T value) {
+        _held.put(std::move(value));
+        _userName = session().userName;
+    }
+
+    T* get() { return isCurrent() ? _held.get() : nullptr; }
+    const T* get() const { return isCurrent() ? _held.get() : nullptr; }
+
+private:
+    bool isCurrent() const { return _userName == session().userName; }
+
+    Persistent<T> _held;
+    std::string _userName;
 };
 
 /// Never holds a value, so that every caller asks the server.

@@ -57,7 +57,7 @@ void install(std::string_view command, HandlerPtr handler) {
 
 void deliver(const std::string& command, nxq::View message) {
     const HandlerPtr handler = handlerOf(command);
-    if (!handler) return;
+    if (!handler) return log::debug("no handler, dropped:", command);
 
     Reply reply = handler->standing;
     if (const Reply awaiting = handler->awaiting.pop()) {

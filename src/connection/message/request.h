@@ -9,12 +9,18 @@
 #include <string_view>
 #include <utility>
 
+#include "connection/error/ResultConst.h"
 #include "connection/message/ExtendCommandConfig.h"
 #include "connection/message/helper.h"
 #include "connection/message/writer/extend.h"
 #include "native/Value.h"
 
 namespace message {
+
+/// Most replies tell their success by `r` 1.
+inline bool succeeded(nxq::View reply) {
+    return reply["r"].integer() == ResultConst::SUCCESS;
+}
 
 /// A later request of the same command takes over: it gets the first reply that comes, and the
 /// earlier reply function is dropped.

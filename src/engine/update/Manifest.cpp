@@ -16,18 +16,6 @@ using Json = nlohmann::json;
 
 constexpr std::size_t MD5_DIGITS = 32;
 
-/// Empty unless the whole text is numbers joined by dots.
-std::vector<unsigned> versionNumbers(std::string_view version) {
-    std::vector<unsigned> numbers;
-    for (const char* next = version.begin();;) {
-        const auto [end, error] = std::from_chars(next, version.end(), numbers.emplace_back());
-        if (error != std::errc()) return {};
-        if (end == version.end()) return numbers;
-        if (*end != '.') return {};
-        next = end + 1;
-    }
-}
-
 std::optional<Manifest::Asset> parseAsset(const Json& entry) {
     const std::string digits = entry.at("md5");
     const auto digest = nxq::fromHex(digits);
@@ -42,7 +30,8 @@ std::optional<Manifest::Asset> parseAsset(const Json& entry) {
 std::optional<Manifest> parseManifest(const Json& root) {
     Manifest manifest{root.at("version"), root.value("packageUrl", "")};
     const Json& assets = root.at("assets");
-    if (versionNumbers(manifest.version).size() < 2 || !assets.is_object()) return std::nullopt;
+    if (Manifest::versionNumbers(manifest.version).size() < 2 || !assets.is_object())
+        return std::nullopt;
     for (const auto& [path, entry] : assets.items()) {
         const auto asset = parseAsset(entry);
         if (!asset || !isAssetPath(path)) return std::nullopt;
@@ -52,6 +41,17 @@ std::optional<Manifest> parseManifest(const Json& root) {
 }
 
 }  // namespace
+
+std::vector<unsigned> Manifest::versionNumbers(std::string_view version) {
+    std::vector<unsigned> numbers;
+    for (const char* next = version.begin();;) {
+        const auto [end, error] = std::from_chars(next, version.end(), numbers.emplace_back());
+        if (error != std::errc()) return {};
+        if (end == version.end()) return numbers;
+        if (*end != '.') return {};
+        next = end + 1;
+    }
+}
 
 std::optional<Manifest> Manifest::parse(std::string_view text) {
     try {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -31,6 +32,8 @@ struct Manifest {
 
     /// None when anything in it is malformed or unsafe.
     static std::optional<Manifest> parse(std::string_view text);
+    /// Empty unless the whole text is numbers joined by dots.
+    static std::vector<unsigned> versionNumbers(std::string_view version);
 
     bool isNewerThan(const Manifest& other) const;
 };

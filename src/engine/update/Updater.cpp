@@ -117,12 +117,14 @@ private:
             return post(UPDATE_FINISHED);
         }
         const std::string& path = _pending.front();
+        const std::size_t size = _remote.assets[path].size;
         const auto onProgress = [weak = weak_from_this()](std::size_t received) {
             if (const auto self = weak.lock()) self->postProgress(received);
         };
+        // A longer body cannot be the asset, so it is not even held.
         fetch({.url = _remote.packageUrl + percentEncode(path, "/"),
-               .timeout = TIMEOUT + Seconds(_remote.assets[path].size / SLOWEST_DOWNLOAD),
-               .maxBytes = Manifest::MAX_ASSET_SIZE,
+               .timeout = TIMEOUT + Seconds(size / SLOWEST_DOWNLOAD),
+               .maxBytes = size,
                .onProgress = onProgress},
               &Impl::receiveAsset);
     }

@@ -14,15 +14,14 @@ using material::MoneyType;
 
 namespace {
 
-struct Figure {
+struct Icon {
     int moneyId;
-    std::string_view text;
-    std::string_view iconHolder;
+    std::string_view holder;
 };
 
-constexpr std::array<Figure, 2> FIGURES{{
-    {MoneyType::NORMAL_JIN_BI, "score", "icon_score"},
-    {MoneyType::DIAMOND, "diamond", "icon_diamond"},
+constexpr std::array<Icon, 2> ICONS{{
+    {MoneyType::NORMAL_JIN_BI, "icon_score"},
+    {MoneyType::DIAMOND, "icon_diamond"},
 }};
 
 constexpr engine::Vec2 FROM_CORNER{130, -70};
@@ -45,9 +44,8 @@ void MoneyActivity::buildPanel() {
 
     engine::Node& panel = layout.child("touxiang");
     panel.child<engine::Label>("name").setString(session().nickName);
-    for (const Figure& figure : FIGURES) {
-        panel.child(figure.iconHolder)
-            .addChild(material::MoneyIconFactory.getIconSprite(figure.moneyId));
+    for (const Icon& icon : ICONS) {
+        panel.child(icon.holder).addChild(material::MoneyIconFactory.getIconSprite(icon.moneyId));
     }
     _panel = panel.weak_from_this();
 }
@@ -59,20 +57,32 @@ void MoneyActivity::loadData() {
 }
 
 void MoneyActivity::updateData(const material::Holdings& money) {
-    for (const auto& [id, holding] : money) showAmount(id, material::quantityOf(holding));
+    updateScore(money.get(MoneyType::NORMAL_JIN_BI));
+    updateDiamond(material::quantityOf(money.get(MoneyType::DIAMOND)));
+}
+
+void MoneyActivity::updateScore(const material::UserMaterialPtr& holding) {
+    show("score", _scoreNum, material::quantityOf(holding));
+}
+
+void MoneyActivity::updateDiamond(std::int64_t number) {
+    show("diamond", _diamondNum, number);
 }
 
 void MoneyActivity::onAmountUpdate(const AmountUpdateEvent& event) {
     const auto holding = event.getUserMaterial();
     if (holding->getMaterialType() != material::MaterialType::MONEY) return;
-    showAmount(holding->getMaterialId(), holding->getQuantity());
+    if (holding->getMaterialId() == MoneyType::NORMAL_JIN_BI) updateScore(holding);
+    if (holding->getMaterialId() == MoneyType::DIAMOND) updateDiamond(holding->getQuantity());
 }
 
-void MoneyActivity::showAmount(int moneyId, std::int64_t amount) {
+void MoneyActivity::show(std::string_view labelName, std::optional<std::int64_t>& shown,
+                         std::int64_t number) {
     const auto panel = _panel.lock();
-    const auto* figure = std::ranges::find(FIGURES, moneyId, &Figure::moneyId);
-    if (!panel || figure == FIGURES.end()) return;
-    panel->child<engine::Label>(figure->text).setString(std::to_string(amount));
+    if (panel && shown != number) {
+        panel->child<engine::Label>(labelName).setString(std::to_string(number));
+    }
+    shown = number;
 }
 
 }  // namespace hud

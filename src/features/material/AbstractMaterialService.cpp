@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "connection/error/ErrorManager.h"
-#include "connection/error/ResultConst.h"
+#include "connection/message/request.h"
 #include "features/material/MaterialClient.h"
 #include "foundation/util/log.h"
 
@@ -36,7 +36,7 @@ void AbstractMaterialService::useMaterial(int id, std::int64_t quantity,
 
     MaterialClient::useMaterial(getMaterialType(), id, quantity, targets,
                                 [callback](nxq::View reply) {
-                                    if (reply["r"].integer() != ResultConst::SUCCESS) {
+                                    if (!message::succeeded(reply)) {
                                         ErrorManager::getInstance().handleExtErrCode(reply);
                                     }
                                     callback(reply);

@@ -16,8 +16,11 @@ Clothes::Clothes(const DataTable::Row& row)
       _suitId(row.has("suitId") ? row.integer("suitId") : 0),
       _kingPower(row.has("kingPower") ? row.integer("kingPower") : 0) {}
 
-ClothesService::ClothesService()
-    : AbstractMaterialService(MaterialType::CLOTHES, loadCatalogue<Clothes>("data/clothes.tsv")) {}
+Catalogue ClothesService::initMaterial() {
+    return loadCatalogue<Clothes>("data/clothes.tsv");
+}
+
+ClothesService::ClothesService() : AbstractMaterialService(MaterialType::CLOTHES, initMaterial()) {}
 
 engine::NodePtr ClothesService::getIconSprite(int id) const {
     return ClothesIconFactory.getIconSprite(id);

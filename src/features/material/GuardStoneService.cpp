@@ -24,8 +24,12 @@ engine::NodePtr GuardIconFactory::getIconSprite(int id) {
     return icon;
 }
 
+Catalogue GuardStoneService::initMaterial() {
+    return GuardStoneConfig::build();
+}
+
 GuardStoneService::GuardStoneService()
-    : AbstractMaterialService(MaterialType::GUARD_STONE, GuardStoneConfig::build()) {}
+    : AbstractMaterialService(MaterialType::GUARD_STONE, initMaterial()) {}
 
 const GuardStone* GuardStoneService::getGuardStoneById(int id) const {
     return dynamic_cast<const GuardStone*>(getMaterialById(id));

@@ -15,8 +15,11 @@ Item::Item(const DataTable::Row& row)
                 .description = row.text("description")}),
       _type(row.integer("type")) {}
 
-ItemService::ItemService()
-    : AbstractMaterialService(MaterialType::ITEM, loadCatalogue<Item>("data/items.tsv")) {}
+Catalogue ItemService::initMaterial() {
+    return loadCatalogue<Item>("data/items.tsv");
+}
+
+ItemService::ItemService() : AbstractMaterialService(MaterialType::ITEM, initMaterial()) {}
 
 void ItemService::getMyItemsByType(Callback<const HoldingList&> callback, std::vector<int> types) {
     const auto typeOf = [](const UserMaterial& held) {

@@ -51,6 +51,8 @@ public:
     engine::NodePtr getIconSprite(int id) const override;
 
 private:
+    /// The kind's catalogue, which the service holds from its start.
+    static Catalogue initMaterial();
     UserMaterialPtr makeHolding(MaterialPtr entry, std::int64_t quantity,
                                 std::int64_t usedUp) const override;
 };

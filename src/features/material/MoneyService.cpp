@@ -14,8 +14,11 @@ Money::Money(const DataTable::Row& row)
                 .name = row.text("name"),
                 .dailyLimit = row.int64("dailyLimit")}) {}
 
-MoneyService::MoneyService()
-    : AbstractMaterialService(MaterialType::MONEY, loadCatalogue<Money>("data/money.tsv")) {}
+Catalogue MoneyService::initMaterial() {
+    return loadCatalogue<Money>("data/money.tsv");
+}
+
+MoneyService::MoneyService() : AbstractMaterialService(MaterialType::MONEY, initMaterial()) {}
 
 engine::NodePtr MoneyService::getIconSprite(int id) const {
     return MoneyIconFactory.getIconSprite(id);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "features/material/MaterialClient.h"
+#include "foundation/util/log.h"
 #include "foundation/util/string.h"
 
 namespace material {
@@ -42,13 +43,16 @@ std::string replaceAll(std::string_view text, std::string_view mark, std::string
 
 }  // namespace
 
-StarGodService::StarGodService()
-    : MaterialService(MaterialType::TYPE_STARGOD, loadCatalogue<StarGod>("data/stargods.tsv")) {}
+Catalogue StarGodService::initMaterial() {
+    return loadCatalogue<StarGod>("data/stargods.tsv");
+}
+
+StarGodService::StarGodService() : MaterialService(MaterialType::TYPE_STARGOD, initMaterial()) {}
 
 void StarGodService::loadUserMaterial(Callback<const Holdings&> callback) {
     StarGodClient::loadStarGod([this, callback](nxq::View reply) {
-        initUserMaterialData(reply);
-        callback(_myMaterialsMap);
+        const Holdings* held = initUserMaterialData(reply);
+        callback(held ? *held : Holdings());
     });
 }
 
@@ -85,7 +89,11 @@ void StarGodService::withHoldings(Callback<const Holdings&> callback) {
     loadUserMaterial(std::move(callback));
 }
 
-void StarGodService::initUserMaterialData(nxq::View reply) {
+const Holdings* StarGodService::initUserMaterialData(nxq::View reply) {
+    if (!reply["sgl"].present()) {
+        util::log::warn("no list in the star gods' reply");
+        return nullptr;
+    }
     _myMaterialsMap.clear();
     for (const nxq::View row : reply["sgl"].items()) {
         auto entry = getMaterialsMap().get(row["di"].integer().value_or(0));
@@ -94,6 +102,7 @@ void StarGodService::initUserMaterialData(nxq::View reply) {
         _myMaterialsMap.push(god->getId(), god);
     }
     _cache.put(&_myMaterialsMap);
+    return &_myMaterialsMap;
 }
 
 }  // namespace material

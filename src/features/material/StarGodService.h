@@ -36,8 +36,11 @@ public:
     void addUserMaterial(const UserMaterialPtr& /*holding*/) override {}
 
 private:
+    /// The kind's catalogue, which the service holds from its start.
+    static Catalogue initMaterial();
     void withHoldings(Callback<const Holdings&> callback) override;
-    void initUserMaterialData(nxq::View reply);
+    /// A reply without its list changes nothing, and gives null.
+    const Holdings* initUserMaterialData(nxq::View reply);
 
     Online<const Holdings*> _cache;
 };

@@ -42,8 +42,6 @@ struct OnePieceClient : message::Client<Extension::GreatSeaRouteExtension> {
     static void getMyInfos(Reply reply) { request(CMD_GET_MY_INFOS, {}, std::move(reply)); }
 };
 
-inline bool succeeded(nxq::View reply) {
-    return reply["r"].integer() == 1;
-}
+using message::succeeded;
 
 }  // namespace onepiece

@@ -20,7 +20,7 @@ PetDictionary PetDictionary::parseXml(const nxq::Row& row) {
     entry._raceId = row.integer("RaceId");
     entry._orgName = row.text("Name");
     entry._desc = row.text("Desc");
-    entry._job = numberIn(row, "Job").value_or(0);
+    entry._job = numberIn(row, "Job");
     entry._height = row.text("Height");
     entry._weight = row.text("Weight");
     entry._attArr = util::string::splitToInt<int>(std::string_view(row.text("Att")), ",");

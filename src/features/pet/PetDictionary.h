@@ -18,8 +18,8 @@ public:
     int getRaceId() const { return _raceId; }
     const std::string& getOrgName() const { return _orgName; }
     const std::string& getDesc() const { return _desc; }
-    /// 0, which is no job, for a row without one.
-    int getJob() const { return _job; }
+    /// None for a row without one.
+    std::optional<int> getJob() const { return _job; }
     const std::string& getHeight() const { return _height; }
     const std::string& getWeight() const { return _weight; }
 
@@ -53,7 +53,7 @@ private:
     int _raceId = 0;
     std::string _orgName;
     std::string _desc;
-    int _job = 0;
+    std::optional<int> _job;
     std::string _height;
     std::string _weight;
     std::vector<int> _attArr;

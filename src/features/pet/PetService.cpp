@@ -27,7 +27,8 @@ PetMap parsePets(nxq::View message) {
 
 PetService::PetService()
     : _pack(PetClient::sendLoadPetPackList, [this](nxq::View reply) { return fillPack(reply); }),
-      _storage(PetClient::sendLoadPetStorageList, parseStorage) {
+      _storage(PetClient::sendLoadPetStorageList, parseStorage),
+      _petInfo(initPet()) {
     const auto follow = [this](std::string_view push, void (PetService::*handler)(nxq::View)) {
         message::helper::setExtendMessageHandler(push, guarded(std::bind_front(handler, this)));
     };
@@ -44,7 +45,7 @@ void PetService::loadPets(Callback<const PetMap&> callback) {
 PetMap PetService::fillPack(nxq::View reply) {
     _followPetId = reply["fpid"].integer();
     _packOrder = parseOrder(reply);
-    _capacity = reply["ppc"].integer().value_or(0);
+    _capacity = reply["ppc"].integer().value_or(_capacity);
     return parsePets(reply);
 }
 

@@ -88,9 +88,10 @@ private:
     template <class Event>
     using Change = std::optional<Event>;
 
-    static bool succeeded(nxq::View reply) { return reply["r"].integer() == 1; }
     static void refuse(const Reply& callback) { callback(nxq::Value{{"r", -1}}); }
 
+    /// The pet table, read once for the run.
+    static PetInfo initPet() { return PetInfo(); }
     PetMap fillPack(nxq::View reply);
     void selectPets(std::function<bool(const Pet&)> wanted, ListCallback callback);
     void onPetPropertyChanged(nxq::View push);

@@ -84,7 +84,7 @@ void PetService::relacePackPet(int storedId, int packId, Reply callback) {
 
 void PetService::sendMove(const Array<int>& order, Reply onSuccess, Reply onRefusal) {
     PetClient::sendSetPetPackSequence(order.join("#"), [=](nxq::View reply) {
-        (succeeded(reply) ? onSuccess : onRefusal)(reply);
+        (message::succeeded(reply) ? onSuccess : onRefusal)(reply);
     });
 }
 
@@ -150,7 +150,8 @@ auto PetService::removeFromStorage(int petId, StorageTab tab) -> Change<StorageU
 
 void PetService::viewSinglePet(int petId, Callback<const PetPtr&> callback) {
     PetClient::viewSinglePet(petId, [=](nxq::View reply) {
-        callback(succeeded(reply) && reply["p"].present() ? Pet::parse(reply["p"]) : nullptr);
+        callback(message::succeeded(reply) && reply["p"].present() ? Pet::parse(reply["p"])
+                                                                   : nullptr);
     });
 }
 

@@ -10,7 +10,6 @@ namespace pet {
 
 namespace {
 
-constexpr int RESULT_SUCCESS = 1;
 constexpr int RESULT_TRAINING_FULL = 40;
 constexpr int CLOSED_PLACE = -1;
 
@@ -26,7 +25,7 @@ Reply onSentToTrain(Reply callback) {
         callback(reply);
         const auto result = reply["r"].integer();
         if (result == RESULT_TRAINING_FULL) uihelper::createMessageBox("可以锻炼的宠物数量已满");
-        if (result == RESULT_SUCCESS) announceEntry(reply["pl"].at(0));
+        if (message::succeeded(reply)) announceEntry(reply["pl"].at(0));
     };
 }
 
@@ -71,7 +70,7 @@ void PetTrainingService::getBackPetFromTrain(int petId, bool showChange, Reply c
     PetTrainingClient::getBackPetFromTrain(petId, [=](nxq::View reply) {
         callback(reply);
         const nxq::View change = reply["p"];
-        const bool refused = reply["r"].present() && reply["r"].integer() != RESULT_SUCCESS;
+        const bool refused = reply["r"].present() && !message::succeeded(reply);
         if (refused && !change.present()) return;
         if (showChange && change.present()) PetService::showPetChange(change);
         bus().dispatchEvent(PetTrainingChangeEvent(petId));

@@ -1,5 +1,5 @@
 // Sends pets into training and takes them back. It changes neither pack nor storage: the server
-// pushes those changes.
+// pushes those changes. It keeps no state, so every member is static.
 #pragma once
 
 #include <optional>

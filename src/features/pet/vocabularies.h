@@ -1,5 +1,6 @@
 // The labels and icons of race types, jobs, properties and aptitude grades. A number out of range
 // gives the empty label and an empty sprite. A sheet loads with the first icon taken from it.
+// The three services keep no state, so every member is static; `getInstance` gives nothing more.
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
 #include "features/pvp/Handshake.h"
 
+#include "connection/message/request.h"
 #include "features/battle/BattleManager.h"
 #include "features/material/AmountUpdateService.h"
 #include "features/pvp/Command.h"
@@ -17,9 +18,7 @@ int newRewardKey() {
     return material::AmountUpdateService::getInstance().getServerMaterialKey();
 }
 
-bool succeeded(nxq::View reply) {
-    return reply["r"].integer() == 1;
-}
+using message::succeeded;
 
 }  // namespace
 

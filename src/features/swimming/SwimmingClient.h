@@ -15,7 +15,6 @@ struct SwimmingClient : message::Client<Extension::SwimmingExtension> {
     /// Refuses a join when the day's play time is used up.
     static constexpr int RESULT_TIRED = 3;
 
-    static bool succeeded(nxq::View reply) { return reply["r"].integer() == 1; }
     static std::string codeOf(nxq::View reply) { return reply["r"].text().value_or(""); }
 
     static void getInitInfo(Reply reply) { request("31_1", {}, std::move(reply)); }

@@ -1,6 +1,6 @@
 #include "features/task/TaskManager.h"
 
-#include "connection/error/ResultConst.h"
+#include "connection/message/request.h"
 #include "connection/session.h"
 #include "features/material/AmountUpdateService.h"
 #include "features/material/Gain.h"
@@ -15,7 +15,7 @@ enum class Change { ACCEPTED = 1, ADVANCED = 2, FINISHED = 3, REMOVED = 4 };
 void claimReward() {
     const int key = material::AmountUpdateService::getInstance().getServerMaterialKey();
     DiamondTaskClient::finishTask(key, [key](nxq::View reply) {
-        if (reply["r"].integer() == ResultConst::SUCCESS) material::Gain::showBonus(key);
+        if (message::succeeded(reply)) material::Gain::showBonus(key);
     });
 }
 

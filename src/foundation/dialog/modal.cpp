@@ -81,10 +81,12 @@ class Loading : public Guarded {
 public:
     int count() const { return _count; }
 
+    /// Touches are filtered for every count, since the indicator may not be drawn at all: there
+    /// may be no running scene, or a pushed scene may cover it.
     void open(engine::Seconds delay) {
         ++_count;
-        if (delay <= 0s) return show();
         engine::TouchDispatcher::getInstance().setFilter(takesTouchWhileWaiting);
+        if (delay <= 0s) return show();
         util::timer::runDelay([this] { show(); }, delay);
     }
 

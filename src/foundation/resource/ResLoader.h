@@ -9,7 +9,8 @@
 
 /// Every load gives null for a file that is missing or damaged, which the engine reports.
 struct ResLoader {
-    enum Kind { PNG = 1, CSB_Picture = 2, CSB_Animation = 3 };
+    /// A row may name any number; only these three load.
+    enum Kind : int { PNG = 1, CSB_Picture = 2, CSB_Animation = 3 };
 
     struct Descriptor {
         std::string_view icon;
@@ -26,5 +27,13 @@ struct ResLoader {
     /// With its timeline looping from frame 0.
     static engine::LayoutPtr loadCSBAnimation(std::string_view path);
 
-    static std::string_view getSuffix(Kind kind) { return kind == PNG ? ".png" : ".csb"; }
+    /// Empty for a kind that is none of the three.
+    static std::string_view getSuffix(Kind kind) {
+        switch (kind) {
+            case PNG: return ".png";
+            case CSB_Picture:
+            case CSB_Animation: return ".csb";
+        }
+        return {};
+    }
 };

@@ -144,6 +144,12 @@ TEST_F(Materials, PushesChangeTheHoldingsAndTellTheBus) {
         EXPECT_EQ(takeEvents(), events);
     }
     EXPECT_THAT(held(money), IsEmpty());
+
+    std::vector<int> keys;
+    money.getUserMaterialsById({2, 25}, [&](const Holdings& found) {
+        for (const auto& [id, holding] : found) keys.push_back(id);
+    });
+    EXPECT_THAT(keys, ElementsAre(2));
 }
 
 TEST_F(Materials, APushForAKindNotYetLoadedCountsOnce) {
@@ -219,14 +225,17 @@ TEST_F(Materials, StarGodsAreLoadedAnewForTheLatestCaller) {
     auto& gods = StarGodService::getInstance();
     std::optional<Amounts> first, second;
     gods.getUserMaterialList(into(first));
+    reply("2_4_A");
+    EXPECT_EQ(first, Amounts());
+    EXPECT_FALSE(gods.isLoaded());
+
+    first.reset();
+    gods.getUserMaterialList(into(first));
     gods.getUserMaterialList(into(second));
     reply("2_4_A", {{"sgl", {{{"id", 70}, {"di", 4}}, {{"id", 71}, {"di", 28}}}}});
     EXPECT_FALSE(first);
     EXPECT_EQ(second, (Amounts{{4, 1}}));
-
-    gods.getUserMaterialList(into(second));
-    reply("2_4_A");
-    EXPECT_EQ(second, Amounts());
+    EXPECT_TRUE(gods.isLoaded());
 }
 
 TEST_F(Materials, TheLoadOfAllKindsIsAskedForOnce) {

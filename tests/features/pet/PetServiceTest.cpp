@@ -104,6 +104,17 @@ TEST_F(Pets, ThePackHoldsForItsConnectionAndEachLoadSetsTheCapacity) {
     answerPack("21#22", 3);
     EXPECT_THAT(listed, ElementsAre(21, 22));
     EXPECT_FALSE(service.packIsFull());
+
+    // A load without a capacity keeps the one it had.
+    dropConnection();
+    logIn();
+    service.loadPets();
+    expectSent("2_1_10");
+    reply("2_1_10", {{"pps", ""}});
+    EXPECT_FALSE(service.packIsFull());
+    log.takeLines();
+    EXPECT_FALSE(service.getMyPetById(21));
+    EXPECT_THAT(log.takeLines(), ElementsAre(HasSubstr("error petId: 21")));
 }
 
 TEST_F(Pets, FiltersKeepThePackOrderAndTheirBounds) {
@@ -159,10 +170,29 @@ TEST_F(Pets, StoringCallsBackAfterItsEvents) {
     EXPECT_THAT(packIds(), ElementsAre(11, 13));
 }
 
-TEST_F(Pets, TakingOutLoadsThePackFirstAndCallsBackBeforeItsEvents) {
+TEST_F(Pets, EachMoveLoadsThePackFirstWhenItIsNotHeld) {
+    const struct {
+        std::function<void()> move;
+        int capacity;
+        std::string_view order;
+    } moves[] = {
+        {[this] { service.setPetToStorage(12, done); }, 3, "11"},
+        {[this] { service.setPetToPack(40, done); }, 3, "11#12#40"},
+        {[this] { service.relacePackPet(40, 12, done); }, 2, "11#40"},
+    };
+    for (const auto& [move, capacity, order] : moves) {
+        dropConnection();
+        logIn();
+        move();
+        answerPack("11#12", capacity);
+        expectSent("2_1_11", {{"pps", order}});
+    }
+}
+
+TEST_F(Pets, TakingOutCallsBackBeforeItsEvents) {
+    loadPack("11#12", 3);
     loadStorage();
     service.setPetToPack(40, done);
-    answerPack("11#12", 3);
     expectSent("2_1_11", {{"pps", "11#12#40"}});
     reply("2_1_11", {{"r", 1}, {"pl", only(record(40, RANK_ELITE))}});
     expectHeard({"r 1", "pack +40 at 3", "es -40"});
@@ -255,6 +285,14 @@ TEST_F(Pets, ThePickerListsWhatFitsAndPicksOnce) {
     wait(1s);
     expectHeard({"picked 3"});
     EXPECT_FALSE(shown("box8"));
+
+    ghelper::openDialogPanel<PetRaceIdSelect>(
+        {}, std::vector{1, 2}, 9, [this](const PetPtr& pet) { note("picked {}", pet->getId()); });
+    while (!shown("close")) frame();
+    tap(*shown("close"));
+    frame();
+    EXPECT_FALSE(shown("box8"));
+    expectHeard({});
 }
 
 }  // namespace

@@ -76,11 +76,17 @@ TEST_F(Records, AnUnknownRaceGetsTheFirstRowUnderItsOwnId) {
     EXPECT_EQ(catalogue.get(1280).getAttribute2(), 4);
 }
 
-TEST_F(Records, ARowWithoutARaceTypeIsRefusedWithItsPlace) {
-    const auto rows =
-        nxq::parseTable("pets.tsv", "RaceId\tName\tDesc\tJob\tHeight\tWeight\tAtt\n5\n");
+TEST_F(Records, ARowWithoutARaceTypeIsRefusedWithItsPlaceAndEmptyNumbersHaveNoValue) {
+    const std::string header = *engine::Files::getInstance().readResource("data/pets.tsv");
+    const auto columns = header.substr(header.find("RaceId"));
+    const auto rows = nxq::parseTable(
+        "pets.tsv", columns.substr(0, columns.find('\n') + 1) + "5\n6\t\t4\tx\t\t\t\t\t\t0\n");
     EXPECT_THAT([&] { PetDictionary::parseXml(rows.at(0)); },
                 ThrowsMessage<nxq::TableError>(AllOf(HasSubstr("pets.tsv:2"), HasSubstr("Att"))));
+    const PetDictionary kind = PetDictionary::parseXml(rows.at(1));
+    EXPECT_EQ(kind.getJob(), std::nullopt);
+    EXPECT_EQ(kind.getNorSkillNo(), std::nullopt);
+    EXPECT_EQ(kind.getHeroSkillNo(), 0);
 }
 
 TEST_F(Records, EveryKindHasItsSkillsAndItsOwnPicture) {

@@ -53,7 +53,7 @@ void BattleAvatarCard::init() {
     _pet = &addChild(pet::PetIconLoader::getIconByType(_raceId, pet::PetIconLoaderType::BATTLE));
     addPart(*this, "front", FRONT_CORNER);
 
-    const int job = pet::PetService::getInstance().getPetByRaceId(_raceId).getJob();
+    const int job = pet::PetService::getInstance().getPetByRaceId(_raceId).getJob().value_or(0);
     if (job >= 1 && job <= std::ssize(JOB_CORNERS)) {
         addPart(*this, "job", JOB_CORNERS.at(static_cast<std::size_t>(job - 1)));
     }
@@ -77,7 +77,7 @@ void BattleAvatarCard::drawFrames(bool gray) {
     child<Sprite>("front").setImage(fmt::format("avatar_front{}.png", suffix));
     if (getChildByName("job")) {
         child<Sprite>("job").setImage(
-            fmt::format("avatar_job_{}{}.png", kind.getJob(), gray ? "_gray" : ""));
+            fmt::format("avatar_job_{}{}.png", kind.getJob().value_or(0), gray ? "_gray" : ""));
     }
 }
 

@@ -33,7 +33,7 @@ void MainPanel::init() {
 
 void MainPanel::dispose(bool closedByButton) {
     // After a join the swim screen goes on using the pictures.
-    if (closedByButton) SwimmingManager::removeTexture();
+    if (closedByButton) SwimmingManager::dispose();
 }
 
 void MainPanel::onSuit(int suit) {
@@ -48,7 +48,7 @@ void MainPanel::buy(int suit) {
 }
 
 void MainPanel::onBought(int suit, nxq::View reply) {
-    if (SwimmingClient::succeeded(reply)) {
+    if (message::succeeded(reply)) {
         SwimmingData::getInstance().setClothBought(suit);
         choose(suit);
     } else if (!ErrorManager::getInstance().handleExtErrCode(reply)) {
@@ -93,7 +93,7 @@ void MainPanel::join(int suit, int petId) {
 }
 
 void MainPanel::onJoined(int suit, int petId, nxq::View reply) {
-    if (SwimmingClient::succeeded(reply)) {
+    if (message::succeeded(reply)) {
         SwimmingData::getInstance().onJoined(suit, petId);
         close();
         engine::create<SwimPanel>(suit, petId)->show();

@@ -97,7 +97,7 @@ void changeFormationPositionSequence(const std::vector<int>& ids,
                                      const std::vector<std::string>& pss,
                                      const std::vector<int>& hsids) {
     FormationClient::changePositions(ids, pss, hsids, underLoading([](nxq::View reply) {
-                                         if (reply["r"].integer() == 1) store().merge(reply["fl"]);
+                                         if (message::succeeded(reply)) store().merge(reply["fl"]);
                                      }));
 }
 

@@ -38,7 +38,8 @@ bool isListed(const auto& value, const Texts& list) {
 // The list tests
 
 bool JobEffectedLogic(const PetDictionary& entry, const Texts& list) {
-    return isListed(entry.getJob(), list);
+    const auto job = entry.getJob();
+    return job && isListed(*job, list);
 }
 
 bool RaceTypeEffectedLogic(const PetDictionary& entry, const Texts& list) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "connection/message/request.h"
 #include "engine/text/Label.h"
 #include "features/pack/view/parts.h"
 #include "features/pack/view/storage/pickers.h"
@@ -46,7 +47,6 @@ void PetProfilePanel::init() {
     uihelper::addNodeClickEventListener(view.child("close"), [this] { close(); });
     addAction(view.child("chuku"), &PetProfilePanel::onChuKu);
     addAction(view.child("exercise"), &PetProfilePanel::onExercise);
-    view.child("released").setVisible(!_actionsAllowed);
 
     showPet(view.child("pet"));
     for (const auto& [path, value] : VALUES) setText(view, path, std::to_string((*_pet.*value)()));
@@ -66,7 +66,7 @@ void PetProfilePanel::showPet(const Node& view) const {
     setText(view, "name", _pet->getName());
     uihelper::strokeText(view.child<engine::Label>("name"), NAME_OUTLINE, NAME_OUTLINE_COLOR);
     fillHolder(view.child("racetype"), pet::RaceTypeService::getIconSprite(mainRaceTypeOf(kind)));
-    fillHolder(view.child("job"), pet::JobService::getIconSprite(kind.getJob()));
+    fillHolder(view.child("job"), pet::JobService::getIconSprite(kind.getJob().value_or(0)));
 }
 
 /// The storage can be reached without the pack, and only a loaded pack knows whether it is full.
@@ -89,7 +89,7 @@ void PetProfilePanel::swapWith(const Pet& carried) {
 
 Reply PetProfilePanel::closeOnSuccess(engine::Seconds patience) {
     return guarded(modal::holdLoading(patience), [this](nxq::View reply) {
-        if (reply["r"].integer() == 1) close();
+        if (message::succeeded(reply)) close();
     });
 }
 

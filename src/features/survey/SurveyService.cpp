@@ -1,0 +1,62 @@
+#include "features/survey/SurveyService.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "connection/session.h"
+#include "features/material/AmountUpdateService.h"
+#include "features/material/Gain.h"
+#include "features/survey/SurveyClient.h"
+#include "features/survey/SurveyConfig.h"
+
+namespace survey {
+
+SurveyService::SurveyService()
+    : _offer(FLAG_FILE, SurveyConfig::surveyId, SurveyClient::getInfo,
+             [](nxq::View reply) { return reply["hs"].truthy(); }) {}
+
+void SurveyService::answer(Answer entry) {
+    answers().push_back(std::move(entry));
+}
+
+int SurveyService::getStep() {
+    return static_cast<int>(answers().size());
+}
+
+void SurveyService::finish(Callback<nxq::View> callback) {
+    const int key = material::AmountUpdateService::getInstance().getServerMaterialKey();
+    _finishing = true;
+    const auto onReply = [this, key, callback = std::move(callback)](nxq::View reply) {
+        _finishing = false;
+        onFinished(key, reply);
+        callback(reply);
+    };
+    SurveyClient::finish(SurveyConfig::surveyId, answerText(answers()), key,
+                         orElse(guarded(onReply), guarded([this] { _finishing = false; })));
+}
+
+bool SurveyService::isFinishDue() {
+    return getStep() >= std::ssize(SurveyConfig::questions) && !_finishing && !_offer.isTaken();
+}
+
+std::string SurveyService::answerText(const std::vector<Answer>& answers) {
+    std::vector<std::string> entries;
+    for (const Answer& entry : answers) entries.push_back(fmt::format("{}", fmt::join(entry, ",")));
+    return fmt::format("{}", fmt::join(entries, "#"));
+}
+
+std::vector<Answer>& SurveyService::answers() {
+    if (_answeredBy != session().userName) {
+        _answers.clear();
+        _answeredBy = session().userName;
+    }
+    return _answers;
+}
+
+void SurveyService::onFinished(int rewardKey, nxq::View reply) {
+    if (reply["r"].integer() != 1) return;
+    _offer.remember();
+    material::Gain::showBonus(rewardKey);
+}
+
+}  // namespace survey
