@@ -1,6 +1,7 @@
 #include "features/sign/SignService.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "features/material/AmountUpdateService.h"
@@ -27,18 +28,19 @@ bool succeeded(nxq::View reply) {
     return reply["r"].integer() == SUCCESS;
 }
 
-int takeRewardKey() {
-    return material::AmountUpdateService::getInstance().getServerMaterialKey();
-}
-
-}  // namespace
-
-std::optional<std::string_view> SignService::monthResultText(int code) {
+/// Only for the refusals that say more than nothing.
+std::optional<std::string_view> monthResultText(std::optional<int> code) {
     for (const MonthResult& result : MONTH_RESULTS) {
         if (result.code == code) return result.text;
     }
     return std::nullopt;
 }
+
+int takeRewardKey() {
+    return material::AmountUpdateService::getInstance().getServerMaterialKey();
+}
+
+}  // namespace
 
 SignService::SignService() : _signInfo(SignClient::getSignInfo, SignInfo::build) {}
 
@@ -97,7 +99,7 @@ void SignService::claimMonth(std::string_view command, Reply callback) {
         if (succeeded(reply)) {
             onClaimed();
             material::Gain::showBonus(key);
-        } else if (const auto text = monthResultText(reply["r"].integer().value_or(SUCCESS))) {
+        } else if (const auto text = monthResultText(reply["r"].integer())) {
             uihelper::createMessageBox(*text);
         }
         callback(reply);

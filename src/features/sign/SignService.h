@@ -2,7 +2,6 @@
 // sign-in shows its reward, and the cached state follows it.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "connection/cache/CachedLoad.h"
@@ -13,9 +12,6 @@ namespace sign {
 
 class SignService : public engine::Singleton<SignService>, Guarded {
 public:
-    /// What the month's claim answers for its refusals, where it says more than nothing.
-    static std::optional<std::string_view> monthResultText(int code);
-
     SignService();
 
     /// Answers at once from the cache. Without a callback it always loads anew.

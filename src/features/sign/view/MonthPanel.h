@@ -7,7 +7,6 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/ui/LoadingBar.h"
 #include "engine/ui/TableView.h"
 #include "features/sign/view/SignTab.h"
 #include "features/vip/VipInfo.h"
