@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "engine/Errors.h"
 #include "engine/Scheduler.h"
 #include "engine/input/TouchDispatcher.h"
 #include "tests/support/EngineTest.h"
@@ -75,8 +78,16 @@ TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnCallback) {
     scene().runAction(call([&] { scene().child("missing"); }));
     scene().runAction(note("next"));
     wait(0.1s);
-    EXPECT_THAT(log, ElementsAre("next"));
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("\"missing\"")));
+
+    // A listener told of the escape that fails in turn is not told of its own failure.
+    const Subscription failing =
+        Errors::getInstance().escaped.connect([](auto) { throw std::runtime_error("again"); });
+    Signal<> signal;
+    const Subscription first = signal.connect([] { throw std::runtime_error("first"); });
+    const Subscription second = signal.connect([&] { log.emplace_back("second"); });
+    signal.emit();
+    EXPECT_THAT(log, ElementsAre("next", "second"));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("\"missing\""), "first"));
 }
 
 TEST_F(SceneTest, PointsConvertThroughAnchorScaleAndClockwiseRotation) {
