@@ -107,17 +107,20 @@ TEST_F(SceneTest, PointsConvertThroughAnchorScaleAndClockwiseRotation) {
 
 TEST_F(SceneTest, ActionsCarryLeftoverTimeAndReverse) {
     Node& node = scene().add<Node>();
-    const Action out =
-        sequence(moveBy(1s, {100, 0}), parallel(scaleBy(1s, 2), moveBy(0.5s, {0, 10})));
+    const Action out = sequence(moveBy(1s, {100, 0}),
+                                parallel(scaleBy(1s, 2), moveBy(0.5s, {0, 10}), fadeBy(1s, -100)));
     node.runAction(sequence(out, out.reverse(), note("back")));
+    node.runAction(sequence(delay(1s), fadeBy(1s, -50), fadeBy(1s, 50)));
 
     Clock::getInstance().advance(1500ms);
     director.update();
     EXPECT_EQ(node.getPosition(), Vec2(100, 10));
     EXPECT_FLOAT_EQ(node.getScale().x, 1.5);
+    EXPECT_EQ(node.getOpacity(), 255 - 50 - 25);
     wait(2.5s);
     EXPECT_NEAR(node.getPosition().x, 0, 0.01);
     EXPECT_NEAR(node.getScale().x, 1, 0.001);
+    EXPECT_EQ(node.getOpacity(), 255);
     EXPECT_THAT(log, ElementsAre("back"));
 }
 
