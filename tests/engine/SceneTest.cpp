@@ -139,6 +139,24 @@ TEST_F(SceneTest, ACoveredSceneWaitsWhileTimersGoOn) {
     EXPECT_THAT(log, ElementsAre("timer", "timer", "action"));
 }
 
+TEST_F(SceneTest, StoppedAnimationGoesOnFromWhereItStood) {
+    Node& node = scene().add<Node>();
+    node.runAction(moveBy(2s, {100, 0}));
+    Scheduler& scheduler = Scheduler::getInstance();
+    scheduler.schedule([&] { log.emplace_back("before"); }, 1s, 1);
+    wait(0.5s);
+
+    director.stopAnimation();
+    scheduler.schedule([&] { log.emplace_back("meanwhile"); }, 0.3s, 1);
+    Clock::getInstance().advance(5s);
+    director.startAnimation();
+    wait(0.45s);
+    EXPECT_THAT(log, ElementsAre("meanwhile"));
+    wait(0.1s);
+    EXPECT_THAT(log, ElementsAre("meanwhile", "before"));
+    EXPECT_NEAR(node.getPosition().x, 52.5, 1);
+}
+
 TEST_F(SceneTest, ASceneChangeTakesEffectBeforeTheNextEvent) {
     const auto next = create<Scene>();
     std::vector<bool> onNext;
@@ -166,6 +184,29 @@ TEST_F(SceneTest, ATimerMayEndItselfAndItsSuccessorWaitsAFrame) {
     EXPECT_THAT(log, ElementsAre("first"));
     wait(1s);
     EXPECT_THAT(log, ElementsAre("first", "second"));
+}
+
+TEST_F(SceneTest, AnIntervalFromOutsideIsKeptInBounds) {
+    const struct {
+        double seconds;
+        bool runs;
+    } cases[] = {{std::nan(""), true}, {-1, true}, {1e300, false}};
+    for (const auto& each : cases) {
+        bool ran = false;
+        const auto timer = Scheduler::scoped(
+            Scheduler::getInstance().schedule([&] { ran = true; }, Seconds(each.seconds), 1));
+        wait(0.1s);
+        EXPECT_EQ(ran, each.runs) << each.seconds;
+    }
+}
+
+TEST_F(SceneTest, ATimersHandleCannotEndATimerOfALaterScheduler) {
+    Subscription former = Scheduler::scoped(Scheduler::getInstance().schedule([] {}, 1s));
+    Context::reset<Scheduler>();
+    Scheduler::getInstance().schedule([&] { log.emplace_back("later"); }, 0s, 1);
+    former.reset();
+    frame();
+    EXPECT_THAT(log, ElementsAre("later"));
 }
 
 }  // namespace
