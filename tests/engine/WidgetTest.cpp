@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "engine/gfx/MaskNode.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -34,6 +36,12 @@ protected:
         return field;
     }
 
+    /// Under a mask of 40 by 40 points centred on a point of the scene.
+    static void putUnderMask(Button& button, Vec2 center) {
+        const auto mask = SpriteFrame::of(TextureCache::getInstance().addImage("square.png"));
+        button.getParent()->add<MaskNode>(mask, center, 0.5f).addChild(button.shared_from_this());
+    }
+
     static void type(std::string_view text) { Window::getInstance().textEntered.emit(text); }
     static void press(std::initializer_list<Key> keys) {
         for (const Key key : keys) Window::getInstance().keyPressed.emit(key);
@@ -54,6 +62,8 @@ TEST_F(WidgetTest, ButtonTakesATapOnlyWhileShownAndSwitchedOn) {
         {"untouchable", [](Button& b) { b.setTouchEnabled(false); }, 0},
         {"scaled away", [](Button& b) { b.setScale(0); }, 0},
         {"deaf", [](Button& b) { nxq_ccfix_removeWidgetClickEventListener(b); }, 0},
+        {"inside a mask", [](Button& b) { putUnderMask(b, {300, 300}); }, 1},
+        {"outside a mask", [](Button& b) { putUnderMask(b, {200, 300}); }, 0},
         {"in a hidden parent", [](Button& b) { b.getParent()->setVisible(false); }, 0},
     };
     for (const auto& each : cases) {
