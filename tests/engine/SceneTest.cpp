@@ -157,6 +157,40 @@ TEST_F(SceneTest, StoppedAnimationGoesOnFromWhereItStood) {
     EXPECT_NEAR(node.getPosition().x, 52.5, 1);
 }
 
+/// Notes, as it enters and leaves, which scene is running by then.
+class NoticingScene : public Scene {
+public:
+    NoticingScene(std::string name, std::vector<std::string>& log) : _log(log) {
+        setName(std::move(name));
+    }
+
+protected:
+    void onEnter() override { note("enters"); }
+    void onExit() override { note("leaves"); }
+
+private:
+    void note(std::string_view what) {
+        const Scene* running = Director::getInstance().getRunningScene();
+        _log.push_back(
+            fmt::format("{} {} under {}", getName(), what, running ? running->getName() : "none"));
+    }
+
+    std::vector<std::string>& _log;
+};
+
+TEST_F(SceneTest, SceneNoticesComeWhenTheNewSceneIsRunning) {
+    director.replaceScene(create<NoticingScene>("a", log));
+    director.poll();
+    director.pushScene(create<NoticingScene>("b", log));
+    director.poll();
+    director.popScene();
+    director.poll();
+    EXPECT_THAT(log, ElementsAre("a enters under a", "a leaves under b", "b enters under b",
+                                 "b leaves under a", "a enters under a"));
+    director.replaceScene(create<Scene>());  // Before the log goes.
+    director.poll();
+}
+
 TEST_F(SceneTest, ASceneChangeTakesEffectBeforeTheNextEvent) {
     const auto next = create<Scene>();
     std::vector<bool> onNext;
@@ -207,6 +241,54 @@ TEST_F(SceneTest, ATimersHandleCannotEndATimerOfALaterScheduler) {
     former.reset();
     frame();
     EXPECT_THAT(log, ElementsAre("later"));
+}
+
+/// Tells, as it dies, whether the context's other objects are still there.
+struct Witness {
+    std::string name;
+    std::vector<std::string>& log;
+
+    ~Witness();
+};
+
+/// Made after the rest, so destroyed before them.
+struct Ledger : Singleton<Ledger> {
+    explicit Ledger(std::vector<std::string>& log) : log(log) {}
+    ~Ledger() { log.emplace_back("ledger destroyed"); }
+
+    std::vector<std::string>& log;
+};
+
+Witness::~Witness() {
+    log.push_back(name + (Context::find<Ledger>() ? " before" : " after") + " the ledger");
+}
+
+class WitnessingNode : public Node {
+public:
+    explicit WitnessingNode(std::vector<std::string>& log) : _witness{"scene removed", log} {}
+
+protected:
+    void onRemoved() override { _witness.log.emplace_back("removed"); }
+
+private:
+    Witness _witness;
+};
+
+TEST(ContextTest, ShutdownClosesScenesAndDropsTimersBeforeAnythingIsDestroyed) {
+    std::vector<std::string> log;
+    {
+        const Context context;
+        Context::emplace<Clock>(WallTime{});
+        const auto scene = create<Scene>();
+        scene->add<WitnessingNode>(log);
+        Director::getInstance().replaceScene(scene);
+        Director::getInstance().poll();
+        Scheduler::getInstance().schedule(
+            [witness = std::make_shared<Witness>("timer dropped", log)] { ADD_FAILURE(); }, 0s);
+        Context::emplace<Ledger>(log);
+    }
+    EXPECT_THAT(log, ElementsAre("timer dropped before the ledger", "removed",
+                                 "scene removed before the ledger", "ledger destroyed"));
 }
 
 }  // namespace
