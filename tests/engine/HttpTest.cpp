@@ -81,7 +81,7 @@ TEST_F(HttpTest, TimesOutOnceByTheEngineClockWhileOthersGoOn) {
 
 TEST_F(HttpTest, CookiesOutliveTheRunInAnOwnerOnlyFile) {
     const Path file = writable() / "cookie.txt";
-    nxq_ccfix_enableHttpCookies(file);
+    Http::getInstance().enableCookies(file);
     EXPECT_EQ(fetch({.url = url("/cookie")}).body, "");
     EXPECT_EQ(fetch({.url = url("/cookie")}).body, "visit=7");
     using std::filesystem::perms;
@@ -89,7 +89,7 @@ TEST_F(HttpTest, CookiesOutliveTheRunInAnOwnerOnlyFile) {
 
     Context::reset<Http>();
     EXPECT_EQ(fetch({.url = url("/cookie")}).body, "");
-    nxq_ccfix_enableHttpCookies(file);
+    Http::getInstance().enableCookies(file);
     EXPECT_EQ(fetch({.url = url("/cookie")}).body, "visit=7");
 }
 

@@ -7,7 +7,6 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
-#include "engine/ui/ccfix.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -61,9 +60,9 @@ TEST_F(WidgetTest, ButtonTakesATapOnlyWhileShownAndSwitchedOn) {
         {"disabled", [](Button& b) { b.setEnabled(false); }, 0},
         {"untouchable", [](Button& b) { b.setTouchEnabled(false); }, 0},
         {"scaled away", [](Button& b) { b.setScale(0); }, 0},
-        {"deaf", [](Button& b) { nxq_ccfix_removeWidgetClickEventListener(b); }, 0},
-        {"inside a mask", [](Button& b) { putUnderMask(b, {300, 300}); }, 1},
-        {"outside a mask", [](Button& b) { putUnderMask(b, {200, 300}); }, 0},
+        {"deaf", [](Button& b) { b.setClickListener(nullptr); }, 0},
+        {"inside a mask", [](Button& b) { putUnderMask(b, Vec2(300, 300)); }, 1},
+        {"outside a mask", [](Button& b) { putUnderMask(b, Vec2(200, 300)); }, 0},
         {"in a hidden parent", [](Button& b) { b.getParent()->setVisible(false); }, 0},
     };
     for (const auto& each : cases) {
@@ -89,7 +88,7 @@ TEST_F(WidgetTest, ClickListenerMayReplaceItselfAndRemoveItsButton) {
     addButton();
     auto& front = addButton();
     std::string seen;
-    nxq_ccfix_addWidgetClickEventListener(front, [&, word = std::string(40, 'x')](Widget& self) {
+    front.setClickListener([&, word = std::string(40, 'x')](Widget& self) {
         self.setClickListener(nullptr);
         self.removeFromParent();
         seen = word;
