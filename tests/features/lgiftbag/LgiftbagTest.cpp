@@ -33,7 +33,7 @@ struct Lgiftbag : ServiceTest {
 
 TEST_F(Lgiftbag, OnlyTheText1CountsAsClaimed) {
     const std::pair<nxq::Value, bool> cases[] = {
-        {"1", true}, {1, true}, {"0", false}, {true, false}, {nullptr, false}};
+        {"1", true}, {1, false}, {"0", false}, {true, false}, {nullptr, false}};
     int user = 20000;
     for (const auto& [hg, taken] : cases) {
         SCOPED_TRACE(nlohmann::json(hg).dump());
