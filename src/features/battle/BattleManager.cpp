@@ -13,7 +13,6 @@ BattleManager::BattleManager()
                                                       [this] { dropBattles(); })) {}
 
 std::shared_ptr<BattleBase> BattleManager::playBattleResult(nxq::View record, BattleParams params) {
-    engine::TextureCache::getInstance().removeUnusedTextures();
     util::log::info("BattleManager:playBattleResult");
     util::tableprint::info(record);
 
@@ -26,7 +25,7 @@ std::shared_ptr<BattleBase> BattleManager::playBattleResult(nxq::View record, Ba
         return nullptr;
     }
     _battles.push_back(fight);
-    playFirst();
+    if (_battles.size() == 1) playFirst();
     return fight;
 }
 
@@ -36,9 +35,10 @@ void BattleManager::fightWithWildPet(int sid, int cmid) {
     });
 }
 
-// A battle that is already playing ignores `play`.
 void BattleManager::playFirst() {
     if (_battles.empty()) return;
+    // Pictures that nothing shows make room for the battle's own.
+    engine::TextureCache::getInstance().removeUnusedTextures();
     _battles.front()->play([this] {
         engine::Director::getInstance().releaseLater(_battles.front());
         _battles.pop_front();

@@ -18,6 +18,8 @@ struct SwimmingManager {
 
     static void showMainPanel();
     static void removeTexture();
+    /// The client and the manager keep nothing between openings, so only the pictures go.
+    static void dispose() { removeTexture(); }
 };
 
 }  // namespace swimming

@@ -14,6 +14,10 @@
 
 namespace tactic::service {
 
+using battle::getFormationNameById;
+using battle::getHeroSkillDescriptionById;
+using battle::getHeroSkillNameById;
+
 /// Before the first login, so that no push is missed.
 void load();
 

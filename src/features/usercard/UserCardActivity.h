@@ -9,7 +9,12 @@ namespace usercard {
 class UserCardActivity : public AbstractActivity {
 public:
     void onStart() override {}
-    void start() override { UserCardManager::getInstance().showMyUserCard(); }
+    /// The card needs no lock: the icon is usable again at once.
+    void start() override {
+        _icon.setEnabled(false);
+        UserCardManager::getInstance().showMyUserCard();
+        _icon.setEnabled(true);
+    }
 };
 
 }  // namespace usercard

@@ -8,7 +8,7 @@ UserCardInfo UserCardInfo::parseInfo(nxq::View reply) {
             .nickNameCard = reply["nnc"].text().value_or(""),
             .did = reply["did"].text().value_or(""),
             .regAge = reply["rt"].text().value_or(""),
-            .vipType = vip::VipType{reply["vipt"].integer().value_or(0)},
+            .vipType = VipTypes{reply["vipt"].integer().value_or(0)},
             .vipLvl = reply["vipl"].integer(),
             .familyIconId = reply["fo"].integer(),
             .familyId = reply["fi"].int64().value_or(0),

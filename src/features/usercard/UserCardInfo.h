@@ -10,6 +10,9 @@
 
 namespace usercard {
 
+/// The one table of VIP kinds, by the name that the card uses.
+using VipTypes = vip::VipType;
+
 struct UserCardInfo {
     static UserCardInfo parseInfo(nxq::View reply);
 
@@ -25,7 +28,7 @@ struct UserCardInfo {
     std::string did;
     /// The account's age, as the server words it.
     std::string regAge;
-    vip::VipType vipType = vip::VipType::NON_VIP;
+    VipTypes vipType = VipTypes::NON_VIP;
     std::optional<int> vipLvl;
     std::optional<int> familyIconId;
     std::int64_t familyId = 0;

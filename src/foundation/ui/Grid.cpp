@@ -39,7 +39,11 @@ Grid::Grid(engine::Size size, engine::LoadingBar& indicator, Cells cells)
 void Grid::init() {
     TableView::init();
     setName("grid");
-    setScrollListener([this](auto&, auto) { updateScrollIndicator(_indicator, *this); });
+    setScrollListener([this](auto&, auto) { scrollViewDidScroll(); });
+    scrollViewDidScroll();
+}
+
+void Grid::scrollViewDidScroll() {
     updateScrollIndicator(_indicator, *this);
 }
 

@@ -49,6 +49,8 @@ public:
 
 private:
     void init() override;
+    /// Also after a reload, which scrolls.
+    void scrollViewDidScroll();
     void fillRow(engine::Node& row, std::size_t rowIndex) const;
     engine::Node& cellOf(const engine::Node& row, std::size_t column) const;
 

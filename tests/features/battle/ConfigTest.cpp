@@ -65,6 +65,8 @@ TEST_F(Config, RestraintIsBetweenDominantRaceTypes) {
         EXPECT_EQ(getRestraintCoefficient(source, target), expected)
             << testing::PrintToString(std::tie(source, target));
     }
+    EXPECT_EQ(BattleConfig::weakEffRestraintCoeff(), 0.8);
+    EXPECT_EQ(BattleConfig::strongEffRestraintCoeff(), 1.2);
     EXPECT_EQ(checkTableMatch(Ids{3, 22, 21}, GOD_RACE_TYPES), 22);
     EXPECT_EQ(checkTableMatch(Ids{3, 4}, GOD_RACE_TYPES), 0);
 }
@@ -118,7 +120,6 @@ TEST_F(Config, TheBuffTableShowsEveryArtAndHarmSource) {
 }
 
 TEST_F(Config, NamesFormationsAndHeroSkills) {
-    using namespace tactic::service;
     EXPECT_EQ(getFormationNameById(9), "超级阵");
     EXPECT_FALSE(getFormationNameById(0) || getFormationNameById(10));
     EXPECT_EQ(getHeroSkillNameById(301148), "同心协力");

@@ -3,12 +3,16 @@
 
 #include "connection/message/helper.h"
 #include "connection/session.h"
+#include "engine/audio/Audio.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/text/Label.h"
 #include "features/battle/BattleManager.h"
+#include "features/battle/entity/BattleContainer.h"
+#include "features/battle/entity/BattleLoading.h"
 #include "foundation/dialog/modal.h"
+#include "foundation/music/MusicManager.h"
 #include "foundation/util/descendants.h"
 #include "standin/battle/RecordWriter.h"
 #include "standin/battle/ScriptedRecords.h"
@@ -33,6 +37,12 @@ constexpr const char* USER = "旅者";
 constexpr int HEAL = 120001;
 constexpr int SUMMON = 240001;
 constexpr int FIRE = 4;
+
+constexpr std::string_view BATTLE_MUSIC = "res/music/battle.mp3";
+
+std::string_view music() {
+    return engine::Audio::getInstance().getCurrentMusic();
+}
 
 /// The user's fighters 1 and 2 against the rival's; each 2 is yet to be summoned.
 class Script {
@@ -81,6 +91,9 @@ protected:
             ->addEventListener(BattleEvent::ON_BATTLE_DISPOSE,
                                [this](const BattleEvent& end) {
                                    EXPECT_EQ(Director::getInstance().getScenes().size(), 1U);
+                                   EXPECT_EQ(music(), MusicManager::getInstance().isPlayMusic()
+                                                          ? "res/music/background.mp3"
+                                                          : "");
                                    ends.push_back(end.isCurUserWiner());
                                })
             .detach();
@@ -330,11 +343,73 @@ TEST_F(Playback, AKickOutAtAnyMomentDropsEveryBattleInSilence) {
         message::helper::notifyKickOut();
         Director::getInstance().popToRootScene();
         EXPECT_EQ(BattleManager::getInstance().runningBattle(), nullptr);
+        EXPECT_NE(music(), BATTLE_MUSIC);
         int frames = 0;
         runUntil([&] { return ++frames > 30; });
         EXPECT_TRUE(ends.empty());
         expectNothingLeft();
     }
+}
+
+TEST_F(Playback, TheBattleMusicPlaysOnlyWhileTheSwitchIsOn) {
+    for (const bool on : {true, false}) {
+        on ? MusicManager::getInstance().openMusic() : MusicManager::getInstance().closeMusic();
+        start(standin::emptyFlowRecord(USER));
+        runUntil([] { return shown("fightui_mid"); });
+        EXPECT_EQ(music(), on ? BATTLE_MUSIC : "");
+        runToTheEnd();
+    }
+    EXPECT_THAT(ends, ElementsAre(true, true));
+}
+
+TEST_F(Playback, TheLoadingIntroPlaysInFullAndTheLoopEndsAtOnce) {
+    using engine::Clock;
+    const auto pictureCached = [] {
+        return engine::TextureCache::getInstance().getTextureForKey(
+                   BattleLoading::loadingPngs[0]) != nullptr;
+    };
+    // From the movie's first frame to the intro's "end".
+    constexpr engine::Seconds INTRO = 39.0s / engine::Timeline::FRAME_RATE;
+    for (const engine::Seconds loading : {0.5s, 3.0s}) {
+        SCOPED_TRACE(loading.count());
+        BattleLoading movie;
+        std::optional<std::chrono::nanoseconds> shownAt;
+        std::optional<std::chrono::nanoseconds> closedAt;
+        movie.play([&] { shownAt = Clock::getInstance().now(); });
+        runUntil([&] { return shownAt.has_value(); });
+        wait(loading - engine::Seconds(Clock::getInstance().now() - *shownAt));
+
+        auto* layout = dynamic_cast<engine::Layout*>(shown("battleLoading"));
+        ASSERT_NE(layout, nullptr);
+        const bool looping = layout->getTimeline().getCurrentFrame() > 39;
+        EXPECT_EQ(looping, loading > INTRO);
+        movie.close([&] {
+            closedAt = Clock::getInstance().now();
+            EXPECT_EQ(shown("battleLoading"), nullptr);
+            EXPECT_TRUE(pictureCached()) << "the battle goes on before the pictures go";
+        });
+        if (looping) {
+            EXPECT_EQ(closedAt, Clock::getInstance().now());
+        } else {
+            while (!closedAt) frame();
+            EXPECT_NEAR(engine::Seconds(*closedAt - *shownAt).count(), INTRO.count(), 0.05);
+        }
+        EXPECT_FALSE(pictureCached());
+        EXPECT_EQ(modal::loadingCount(), 0);
+    }
+}
+
+TEST_F(Playback, TheBattleSceneIsPoppedOnlyOnce) {
+    Director::getInstance().pushScene(engine::create<engine::Scene>());
+    frame();
+    BattleContainer container;
+    container.addToBaseLayer();
+    frame();
+    // As when the dispose step fails after its pop, and runs once more.
+    container.removeFromStage([] {});
+    container.removeFromStage([] {});
+    frame();
+    EXPECT_EQ(Director::getInstance().getScenes().size(), 2U) << "the caller's scene stays";
 }
 
 }  // namespace

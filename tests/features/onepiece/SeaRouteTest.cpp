@@ -3,6 +3,7 @@
 #include "features/onepiece/OnePieceData.h"
 #include "features/onepiece/OnePieceEvent.h"
 #include "features/onepiece/robbery.h"
+#include "features/onepiece/view/MainPanel.h"
 #include "tests/support/ServiceTest.h"
 
 namespace onepiece {
@@ -68,6 +69,17 @@ TEST_F(SeaRouteTest, ANewStateEndsTheWatchForTheFormerBoat) {
     data.addMyBoat({.type = 5, .endTime = in(1s)});
     data.initData(Value{{"u", {{"a", 2}}}});
     wait(4s);
+    EXPECT_FALSE(data.isFinishSail());
+    EXPECT_EQ(prompts, 0);
+}
+
+TEST_F(SeaRouteTest, ACollectionThatTheCountDownBeganEndsTheWatch) {
+    data.addMyBoat({.type = 5, .endTime = in(1s)});
+    data.setIsFinishSail(true);  // as the count-down does when it is first to see the arrival
+    engine::create<MainPanel>()->show();
+    EXPECT_THAT(takeCommands(), ElementsAre("57_E"));
+    reply("57_E", {{"r", 1}, {"s", 5}});
+    wait(3s);
     EXPECT_FALSE(data.isFinishSail());
     EXPECT_EQ(prompts, 0);
 }

@@ -7,7 +7,9 @@
 #include "features/pack/view/equip/EquipPanel.h"
 #include "features/pack/view/profile/tabs.h"
 #include "features/pack/view/storage/PetProfilePanel.h"
+#include "features/pack/view/storage/StoragePanel.h"
 #include "features/pack/view/storage/StoragePetView.h"
+#include "features/pack/view/storage/pickers.h"
 #include "features/pet/PetService.h"
 #include "foundation/dialog/modal.h"
 #include "tests/support/ServiceTest.h"
@@ -134,6 +136,7 @@ TEST_F(Screens, TheProfileBearsUnknownStarGodsAndStones) {
     open<PropertyPanel>(odd);
     for (int property = 1; property <= 8; ++property) {
         EXPECT_EQ(text(fmt::format("g{}", property)), "-");
+        EXPECT_EQ(text(fmt::format("s{}", property)), "-") << "a fourth slot counts for nothing";
     }
 
     open<EquipPanel>(odd);
@@ -145,6 +148,49 @@ TEST_F(Screens, TheProfileBearsUnknownStarGodsAndStones) {
     EXPECT_EQ(node("empty").getOpacity(), 0);
     tap(node("item").child("equip"));
     EXPECT_EQ(dynamic_cast<engine::Label&>(*scene().seek("oldname")).getString(), "");
+}
+
+TEST_F(Screens, TheSwapPickerFillsTheBoxesThatItHas) {
+    pet::PetPtr chosen;
+    open<SelectPanel>([&](const pet::PetPtr& pet) { chosen = pet; });
+    reply("2_1_10", packOf(upTo(17), upTo(17)));
+    EXPECT_EQ(node("box16").getOpacity(), 255);
+    EXPECT_EQ(panel->seek("box17"), nullptr);
+    tap(node("box16"));
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->getId(), 16);
+}
+
+TEST_F(Screens, AStorageChangeKeepsTheFetchedPetsAndTheScrollWhereATapStartsAtTheTop) {
+    nxq::Value normal = nxq::Value::array();
+    for (const int id : upTo(30)) normal.push_back({{"id", id}, {"ri", 1}, {"lv", id}});
+    open<StoragePanel>();
+    reply("2_1_S", {{"es", nxq::Value::array()}, {"ns", normal}, {"rb", nxq::Value::array()}});
+    takeSent();
+    const auto cell = [this]() -> Node& { return node("box1").child("box"); };
+    const auto percent = [this] {
+        return dynamic_cast<engine::LoadingBar&>(node("gdt")).getPercent();
+    };
+    const auto closeCard = [] { tap(scene().seek("chuku")->getParent()->child("close")); };
+
+    tap(cell());
+    expectSent("2_1_R", {{"pi", 1}});
+    reply("2_1_R", {{"r", 1}, {"p", record(1)}});
+    closeCard();
+    reply("2_1_25", {{"plo", nxq::Value::array({{{"pi", 30}, {"pr", pet::RANK_NORMAL}}})}});
+    tap(cell());
+    EXPECT_THAT(takeSent(), IsEmpty()) << "the record is kept";
+    closeCard();
+
+    tap(node("dengji"));
+    tap(node("dengji"));
+    auto& grid = dynamic_cast<ui::Grid&>(node("grid"));
+    grid.setContentOffset({0, 0});
+    EXPECT_EQ(percent(), 100);
+    reply("2_1_25", {{"plo", nxq::Value::array({{{"pi", 29}, {"pr", pet::RANK_NORMAL}}})}});
+    EXPECT_EQ(percent(), 100) << "a change keeps the place";
+    tap(node("dengji"));
+    EXPECT_EQ(percent(), 0) << "a tap starts at the top";
 }
 
 TEST_F(Screens, ARowOnItsOwnTakesSixPetsAtMost) {

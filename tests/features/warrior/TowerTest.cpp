@@ -1,3 +1,4 @@
+#include "engine/gfx/Sprite.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/text/Label.h"
 #include "features/warrior/helper/data.h"
@@ -107,6 +108,26 @@ TEST_F(Tower, AStopRequestThatMeetsTheLastFloorStopsOnce) {
     expectOver(1);
     EXPECT_THAT(frontText(), AllOf(HasSubstr("达到第3层"), HasSubstr("经验+5")));
     EXPECT_EQ(badges, 0);
+}
+
+TEST_F(Tower, SpoilsWithoutAPictureShowTheDefaultOrNone) {
+    watchRun();
+    pushFloor(2, nxq::Value::parse(R"({"res": 1, "exp": [{"id": 11, "ge": 3}], "cb": "77:1:4"})"));
+    pushFloor(3, nxq::Value::parse(R"({"res": 1, "exp": [{"id": 99, "ge": 5}]})"));
+    expectOver(1);
+    while (engine::TextureCache::getInstance().isDecoding()) frame();
+    frame();
+
+    engine::Node& spoils = *scene().getChildren().back();
+    EXPECT_THAT(frontText(), AllOf(HasSubstr("经验+3"), HasSubstr("经验+5")));
+    EXPECT_THAT(spoils.seek("Image_3")->getChildren(), SizeIs(1)) << "a carried pet";
+    EXPECT_THAT(spoils.seek("Image_6")->getChildren(), IsEmpty()) << "one no longer carried";
+    const auto& goods = spoils.seek("Image_16")->getChildren();
+    ASSERT_THAT(goods, SizeIs(1));
+    const auto* picture = dynamic_cast<const engine::Sprite*>(goods[0].get());
+    ASSERT_TRUE(picture && picture->getTexture());
+    EXPECT_EQ(picture->getTexture(),
+              engine::TextureCache::getInstance().getTextureForKey("res/material/default.png"));
 }
 
 TEST_F(Tower, AKickOutKeepsTheSpoilsForTheSamePlayer) {

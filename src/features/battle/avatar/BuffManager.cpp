@@ -79,8 +79,19 @@ void BuffArtPlayBase::play(const BattleAvatar& avatar) {
     _movie.show(avatar.buffLayer());
     run(_movie, _art.p1);
     if (!avatar.needFlip()) return;
-    if (_art.scale) _movie.mirror();
-    _movie.moveWordsAcross();
+    if (_art.scale) updateScale();
+    updateWord();
+}
+
+void BuffWordPlay_Default::play(Callback<> onDone) {
+    using namespace engine::action;
+    auto& holder = _avatar.buffWordsLayer().add<engine::Node>();
+    holder.addChild(makeWordRow(_entry.eff));
+    holder.setPosition(_avatar.getAvatarPos(AvatarPosTypes::TOP));
+
+    const float rise = WORD_RISE + WORD_STACKING * static_cast<float>(_stack - 1);
+    holder.runAction(sequence(parallel(moveBy(0.4s, {0, rise}), scaleTo(0.4s, 1.1F)), delay(0.1s),
+                              call(std::move(onDone)), delay(0.2s), removeSelf()));
 }
 
 void BuffManager::addBuff(int buffId, const Callback<>& onShown) {
@@ -94,18 +105,13 @@ void BuffManager::addBuff(int buffId, const Callback<>& onShown) {
 
 void BuffManager::removeBuff(int buffId) {
     const auto oldest = std::ranges::find(_arts, buffId, &Art::buffId);
-    if (oldest != _arts.end()) _arts.erase(oldest);
+    if (oldest == _arts.end()) return;
+    oldest->shown->remove();
+    _arts.erase(oldest);
 }
 
 void BuffManager::showWords(const buff::BufferEffect& words) {
-    using namespace engine::action;
-    auto& holder = _avatar.buffWordsLayer().add<engine::Node>();
-    holder.addChild(makeWordRow(words.eff));
-    holder.setPosition(_avatar.getAvatarPos(AvatarPosTypes::TOP));
-
-    const float rise = WORD_RISE + WORD_STACKING * static_cast<float>(_risingWords++);
-    holder.runAction(sequence(parallel(moveBy(0.4s, {0, rise}), scaleTo(0.4s, 1.1F)), delay(0.1s),
-                              call([this] { --_risingWords; }), delay(0.2s), removeSelf()));
+    BuffWordPlay_Default(_avatar, words, ++_risingWords).play([this] { --_risingWords; });
 }
 
 void BuffManager::showArt(const buff::BufferEffect& entry) {

@@ -41,6 +41,8 @@ struct SetupFighterCommand : Named<"SetupFighterCommand"> {
 /// Plays every round.
 class StartBattleFlowCommand : public Named<"StartBattleFlowCommand"> {
     void run() override;
+    /// There is no pause between the last round and the end.
+    void delaySomeTime() { preFinish(); }
     void preFinish();
     void onfinish();
 

@@ -20,7 +20,7 @@ constexpr engine::Seconds RESULT_DELAY = 1s;
 void StartBattleFlowCommand::run() {
     battle().dispatchEvent(BattleEvent(BattleEvent::ON_BATTLE_PLAY));
     _flow = std::make_shared<BattleFlowManager>(content.get(PN_BATTLE_FLOW), battle(),
-                                                later([this] { preFinish(); }));
+                                                later([this] { delaySomeTime(); }));
     // The battle keeps the manager, in one of whose callbacks this step ends.
     battle().keep(engine::Subscription([flow = _flow] { flow->dispose(); }));
     _flow->startBattleFlow();
@@ -64,7 +64,6 @@ void NotifyResultCommand::showPanel() {
 
 void DisposeBattlefieldCommand::run() {
     container().removeFromStage([&fight = battle(), won = content.get(PN_IS_CUR_USER_WINNER)] {
-        MusicManager::getInstance().playBackgroundMusic();
         fight.reportDisposed(won);
     });
     if (BattleCache* resources = content.find(PN_BATTLE_CACHE)) resources->dispose();

@@ -66,7 +66,7 @@ void fillPlayerPanel(Node& panel, const PlayerInfo& player) {
                                                ? "battle/fightui/icon_me.png"
                                                : "battle/fightui/icon_other.png");
 
-    const auto formation = tactic::service::getFormationNameById(player.formationId);
+    const auto formation = getFormationNameById(player.formationId);
     auto& picture = panel.child<Sprite>("spFormation");
     picture.setVisible(formation.has_value());
     if (formation) {
@@ -77,8 +77,7 @@ void fillPlayerPanel(Node& panel, const PlayerInfo& player) {
 
     panel.child("hero").setVisible(player.heroSkillId > 0);
     if (player.heroSkillId > 0) {
-        panel.child<Label>("hero/txtHero")
-            .setString(tactic::service::getHeroSkillNameById(player.heroSkillId));
+        panel.child<Label>("hero/txtHero").setString(getHeroSkillNameById(player.heroSkillId));
     }
 }
 
@@ -121,6 +120,8 @@ void LoadResCommand::run() {
 
 void SetupBattleMusicCommand::run() {
     MusicManager::getInstance().playBattleMusic();
+    // However the battle ends, the town's music comes back before anyone hears of the end.
+    battle().keep(engine::Subscription([] { MusicManager::getInstance().playBackgroundMusic(); }));
     finish();
 }
 

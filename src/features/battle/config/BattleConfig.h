@@ -20,12 +20,12 @@ struct BattleConfig {
         return RaceTypeConfigXML::getInstance().getRaceTypeDefineById(id);
     }
 
-    static constexpr double weakEffRestraintCoeff() {
-        return RaceTypeConfigXML::weakEffRestraintCoeff();
+    static double weakEffRestraintCoeff() {
+        return RaceTypeConfigXML::getInstance().weakEffRestraintCoeff();
     }
 
-    static constexpr double strongEffRestraintCoeff() {
-        return RaceTypeConfigXML::strongEffRestraintCoeff();
+    static double strongEffRestraintCoeff() {
+        return RaceTypeConfigXML::getInstance().strongEffRestraintCoeff();
     }
 
     static BufferDefine getBufferDefineById(int id) {

@@ -4,7 +4,7 @@
 
 #include "features/battle/config/BattleConfig.h"
 
-namespace tactic::service {
+namespace battle {
 
 std::optional<std::string> getFormationNameById(int id) {
     constexpr std::array NAMES{"格挡阵", "物攻阵", "物防阵", "超攻阵", "暴击阵",
@@ -14,11 +14,11 @@ std::optional<std::string> getFormationNameById(int id) {
 }
 
 std::string getHeroSkillNameById(int id) {
-    return battle::BattleConfig::getSkillDefineById(id).name;
+    return BattleConfig::getSkillDefineById(id).name;
 }
 
 std::string getHeroSkillDescriptionById(int id) {
-    return battle::BattleConfig::getSkillDefineById(id).desc;
+    return BattleConfig::getSkillDefineById(id).desc;
 }
 
-}  // namespace tactic::service
+}  // namespace battle

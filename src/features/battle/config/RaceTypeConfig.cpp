@@ -21,6 +21,10 @@ RaceTypeConfigXML::RaceTypeConfigXML() {
     DataTable::forEachRow("data/restraints.tsv", [this](const DataTable::Row& row) {
         _raceTypes[row.integer("id")] = RaceTypeDefine::parseDefine(row);
     });
+    DataTable::forEachRow("data/restraint_coefficients.tsv", [this](const DataTable::Row& row) {
+        if (row.text("nm") == "强效") _strong = row.number("value");
+        if (row.text("nm") == "弱效") _weak = row.number("value");
+    });
 }
 
 const RaceTypeDefine* RaceTypeConfigXML::getRaceTypeDefineById(int id) const {

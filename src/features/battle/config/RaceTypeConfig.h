@@ -38,12 +38,15 @@ public:
     const RaceTypeDefine* getRaceTypeDefineById(int id) const;
 
     /// A hit with a coefficient up to this one shows as "弱效".
-    static constexpr double weakEffRestraintCoeff() { return 0.8; }
+    double weakEffRestraintCoeff() const { return _weak; }
     /// A hit with a coefficient from this one up shows as "强效".
-    static constexpr double strongEffRestraintCoeff() { return 1.2; }
+    double strongEffRestraintCoeff() const { return _strong; }
 
 private:
     std::map<int, RaceTypeDefine> _raceTypes;
+    // What holds when the table lacks a row.
+    double _weak = 0.7;
+    double _strong = 1.5;
 };
 
 }  // namespace battle

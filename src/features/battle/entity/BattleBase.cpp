@@ -129,6 +129,7 @@ bool BattleBase::shiftPlayer(const ShiftAction& move, const Callback<>& onEnd) {
 void BattleBase::deletePlayer(const std::string& name) {
     const BattlePlayer* player = getPlayerByName(name);
     if (!player) return;
+    player->fadeOut();
     removePlayer(*player);
     dispatchEvent(BattleSyncEvent(BattleSyncEvent::PLAYER_DELETE, name));
 }

@@ -1,5 +1,7 @@
 #include "features/battle/entity/BattleContainer.h"
 
+#include <utility>
+
 #include "engine/Director.h"
 
 namespace battle {
@@ -15,11 +17,13 @@ void BattleContainer::addToBaseLayer() {
         _root->add<engine::Layer>().setName(name);
     }
     Director::getInstance().pushScene(engine::create<engine::Scene>());
+    _pushed = true;
     Director::getInstance().afterSceneChange(guarded([this] { _dialog = modal::create(_root); }));
 }
 
 void BattleContainer::removeFromStage(const Callback<>& onBack) {
-    if (_root) Director::getInstance().popScene();
+    // A dispose step that failed half-way runs again, and must not take the caller's scene too.
+    if (std::exchange(_pushed, false)) Director::getInstance().popScene();
     _dialog.close();
     Director::getInstance().afterSceneChange(guarded(onBack));
 }

@@ -12,8 +12,8 @@ class BattleContainer : private Guarded {
 public:
     /// Builds the layers, which may be filled at once, and pushes the scene that will show them.
     void addToBaseLayer();
-    /// Pops the scene, if it was pushed. `onBack` comes once the caller's scene runs again, and
-    /// never inside this call.
+    /// Pops the scene, if it was pushed and is not popped yet. `onBack` comes once the caller's
+    /// scene runs again, and never inside this call.
     void removeFromStage(const Callback<>& onBack);
     /// Takes the layers down and calls nothing more, but leaves the scene where it is.
     void clear();
@@ -34,6 +34,7 @@ public:
 private:
     engine::NodePtr _root;
     modal::Handle _dialog;
+    bool _pushed = false;
 };
 
 }  // namespace battle

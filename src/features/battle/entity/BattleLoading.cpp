@@ -1,5 +1,7 @@
 #include "features/battle/entity/BattleLoading.h"
 
+#include <utility>
+
 #include "features/battle/cache/MovieLease.h"
 #include "foundation/resource/manager.h"
 #include "foundation/util/blend/BlendDecorator.h"
@@ -47,19 +49,25 @@ void BattleLoading::close(Callback<> onClosed) {
 }
 
 void BattleLoading::end() {
-    const auto onClosed = _onClosed;
-    dispose();
+    const auto onClosed = std::exchange(_onClosed, nullptr);
+    takeDown();
+    // The battle goes on first, and may dispose of this.
     onClosed();
+    resource::manager::removeTextureAndSpriteFrames(loadingPngs);
 }
 
 void BattleLoading::dispose() {
     if (isReleased()) return;
+    takeDown();
+    resource::manager::removeTextureAndSpriteFrames(loadingPngs);
+}
+
+void BattleLoading::takeDown() {
     releaseGuard();
     _indicator.reset();
     _dialog.close();
     _movie.reset();
     _onClosed = nullptr;
-    resource::manager::removeTextureAndSpriteFrames(loadingPngs);
 }
 
 }  // namespace battle

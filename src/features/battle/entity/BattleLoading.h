@@ -25,7 +25,9 @@ public:
 private:
     void show();
     void onIntroEnd();
+    /// Closes the movie, lets the battle go on, and only then lets go of the pictures.
     void end();
+    void takeDown();
 
     engine::LayoutPtr _movie;
     modal::Handle _dialog;

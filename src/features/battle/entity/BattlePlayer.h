@@ -26,6 +26,8 @@ public:
 
     /// A player has no place of his own on the screen, so his fighters only hop where they stand.
     void shiftTo(int x, int y, const Callback<>& onEnd);
+    /// He leaves the battle. His fighters faded one by one as they fell, so nothing more shows.
+    void fadeOut() const {}
 
 private:
     const PlayerInfo& _info;

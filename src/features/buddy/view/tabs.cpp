@@ -14,9 +14,19 @@ using engine::Label;
 
 constexpr float ROW_HEIGHT = 98;
 
-void openCardOnTap(engine::Node& item, const std::string& userName) {
-    const auto openCard = [userName] {
-        usercard::UserCardManager::getInstance().showUserCardByUsername(userName);
+const std::string& userName(const SearchView& row) {
+    return row.getBuddy()->getUserName();
+}
+
+const std::string& userName(const RequestView& row) {
+    return row.getRequestUserName();
+}
+
+/// `row` gives the user name, and lives as long as the tap.
+template <class Row>
+void openCardOnTap(engine::Node& item, std::shared_ptr<const Row> row) {
+    const auto openCard = [row] {
+        usercard::UserCardManager::getInstance().showUserCardByUsername(userName(*row));
     };
     const auto pulse = [&item] { uihelper::onClickNode(item); };
     uihelper::addCellTapListener(item, {.onTap = openCard, .onPress = pulse});
@@ -51,11 +61,12 @@ void SearchPanel::loadBuddys() {
 }
 
 void SearchPanel::fillItem(Node& item, std::size_t index) {
-    const Buddy& buddy = *_buddies[index];
+    const auto row = std::make_shared<const SearchView>(_buddies[index]);
+    const Buddy& buddy = *row->getBuddy();
     item.child<Label>("nickname").setString(buddy.getNickName());
     item.child<Label>("username").setString(buddy.getUserName());
     if (!buddy.isOnline()) util::shader::setGrayScaleSprite(item.child<engine::Sprite>("icon"));
-    openCardOnTap(item, buddy.getUserName());
+    openCardOnTap(item, row);
 }
 
 void RequestPanel::init() {
@@ -78,19 +89,24 @@ void RequestPanel::loadRequests() {
 }
 
 void RequestPanel::fillItem(Node& item, std::size_t index) {
-    const BuddyRequest& request = *_requests[index];
-    const std::string userName = request.getRequestUserName();
-    item.child<Label>("name").setString(request.getRequestNickName());
-    for (const bool agree : {true, false}) {
-        uihelper::addNodeClickEventListener(item.child(agree ? "agree" : "disagree"),
-                                            [this, agree, userName] { answer(agree, userName); });
-    }
-    openCardOnTap(item, userName);
+    const auto row = std::make_shared<const RequestView>(*this, _requests[index]);
+    item.child<Label>("name").setString(row->getRequestNickName());
+    uihelper::addNodeClickEventListener(item.child("agree"), [row] { row->onAgree(); });
+    uihelper::addNodeClickEventListener(item.child("disagree"), [row] { row->onDisagree(); });
+    openCardOnTap(item, row);
 }
 
 void RequestPanel::answer(bool agree, const std::string& userName) {
     BuddyService::getInstance().sendBuddyPermissionResponse(
         agree, userName, guarded(modal::holdLoading(), [this] { loadRequests(); }));
+}
+
+void RequestView::onAgree() const {
+    _list.answer(true, getRequestUserName());
+}
+
+void RequestView::onDisagree() const {
+    _list.answer(false, getRequestUserName());
 }
 
 }  // namespace buddy

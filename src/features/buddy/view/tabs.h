@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "features/buddy/Buddy.h"
 #include "foundation/dialog/Panel.h"
@@ -41,6 +42,35 @@ private:
     BuddyList _buddies;
 };
 
+/// One friend's row. The row's tap keeps it.
+class SearchView {
+public:
+    explicit SearchView(BuddyPtr buddy) : _buddy(std::move(buddy)) {}
+
+    const BuddyPtr& getBuddy() const { return _buddy; }
+
+private:
+    BuddyPtr _buddy;
+};
+
+class RequestPanel;
+
+/// One request's row, which its buttons and its tap keep. Its list outlives it.
+class RequestView {
+public:
+    RequestView(RequestPanel& list, BuddyRequestPtr request)
+        : _list(list), _request(std::move(request)) {}
+
+    void onAgree() const;
+    void onDisagree() const;
+    const std::string& getRequestNickName() const { return _request->getRequestNickName(); }
+    const std::string& getRequestUserName() const { return _request->getRequestUserName(); }
+
+private:
+    RequestPanel& _list;
+    BuddyRequestPtr _request;
+};
+
 /// The friend requests. Showing them marks them as read.
 class RequestPanel : public ListTab {
 public:
@@ -52,6 +82,8 @@ private:
     void loadRequests();
     void fillItem(Node& item, std::size_t index) override;
     void answer(bool agree, const std::string& userName);
+
+    friend RequestView;
 
     BuddyRequestList _requests;
     bool _hasUpdate;

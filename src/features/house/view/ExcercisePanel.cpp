@@ -37,16 +37,19 @@ void ExcercisePanel::setTrainingFormation() {
 void ExcercisePanel::loadItem(int capacity) {
     // The formation's handler stays registered, so a second reply may find the slots built.
     while (std::ssize(_petViews) < capacity) {
-        const auto slot = engine::create<PetView>(petIn(_petViews.size()),
-                                                  [this](int petId) { takeBack(petId); });
+        const auto slot = getItem(_petViews.size() + 1);
         _listView->pushBackItem(slot);
         _petViews.push_back(slot.get());
     }
 }
 
+std::shared_ptr<PetView> ExcercisePanel::getItem(std::size_t slot) {
+    return engine::create<PetView>(petIn(slot), [this](int petId) { takeBack(petId); });
+}
+
 PetView::Trainee ExcercisePanel::petIn(std::size_t slot) const {
-    if (slot >= _pets.size()) return std::nullopt;
-    return _pets[slot];
+    if (slot > _pets.size()) return std::nullopt;
+    return _pets[slot - 1];
 }
 
 void ExcercisePanel::takeBack(int petId) {
@@ -69,8 +72,8 @@ void ExcercisePanel::removePet(int petId) {
 }
 
 void ExcercisePanel::_update() {
-    for (std::size_t slot = 0; slot < _petViews.size(); ++slot)
-        _petViews[slot]->setPet(petIn(slot));
+    for (std::size_t slot = 1; slot <= _petViews.size(); ++slot)
+        _petViews[slot - 1]->setPet(petIn(slot));
 }
 
 }  // namespace house

@@ -23,7 +23,10 @@ private:
     void loadData();
     void setTrainingFormation();
     void loadItem(int capacity);
-    /// Slots count from 0.
+
+    // Slots count from 1.
+
+    std::shared_ptr<PetView> getItem(std::size_t slot);
     PetView::Trainee petIn(std::size_t slot) const;
 
     void takeBack(int petId);

@@ -13,6 +13,8 @@ public:
 
 private:
     void init() override;
+    static void exercise();
+    static void storage();
 };
 
 }  // namespace house

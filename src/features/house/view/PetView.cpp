@@ -5,6 +5,7 @@
 #include "features/pack/view/PackPanel.h"
 #include "features/pack/view/storage/StoragePanel.h"
 #include "features/pet/view/PetIconLoader.h"
+#include "foundation/ui/uihelper.h"
 
 namespace house {
 
@@ -48,8 +49,16 @@ void PetView::showPet(const pet::PetTrainingSimpleInfo& pet) {
 
 void PetView::showEmpty() {
     const engine::Node& item = loadLook("res/activity/house/exercise/item2.csb");
-    leadTo<pack::PackPanel>(item.child("pack"));
-    leadTo<pack::StoragePanel>(item.child("storage"));
+    uihelper::addNodeClickEventListener(item.child("pack"), [] { onPack(); });
+    uihelper::addNodeClickEventListener(item.child("storage"), [] { onStorage(); });
+}
+
+void PetView::onPack() {
+    openAbove<pack::PackPanel>();
+}
+
+void PetView::onStorage() {
+    openAbove<pack::StoragePanel>();
 }
 
 }  // namespace house

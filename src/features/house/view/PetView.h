@@ -28,6 +28,8 @@ private:
     engine::Node& loadLook(std::string_view path);
     void showPet(const pet::PetTrainingSimpleInfo& pet);
     void showEmpty();
+    static void onPack();
+    static void onStorage();
 
     Trainee _pet;
     TakeBack _callback;

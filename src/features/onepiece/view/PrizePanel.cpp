@@ -7,13 +7,12 @@
 #include "engine/text/Label.h"
 #include "features/onepiece/OnePieceConfig.h"
 #include "features/onepiece/OnePieceEvent.h"
+#include "features/task/DiamondTaskConfig.h"
 #include "features/task/TaskManager.h"
 #include "foundation/ui/uihelper.h"
 
 namespace onepiece {
 namespace {
-
-constexpr int SAILING_TASK = 116;
 
 struct BoxLook {
     std::string_view frame;
@@ -41,7 +40,7 @@ void PrizePanel::init() {
     uihelper::addNodeClickEventListener(
         _layout->child("btnOk"), [] { OnePieceEventDispatcher::getInstance().updatePanel(); });
 
-    task::TaskManager::getInstance().finishDiamondTask(SAILING_TASK);
+    task::TaskManager::getInstance().finishDiamondTask(task::DiamondTaskConfig::SEA_ROUTE);
     OnePieceEventDispatcher::getInstance().updateIcon(false);
 }
 

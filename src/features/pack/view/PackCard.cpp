@@ -1,5 +1,6 @@
 #include "features/pack/view/PackCard.h"
 
+#include "features/battle/SkillService.h"
 #include "features/battle/avatar/BattleAvatarCard.h"
 #include "features/pack/view/parts.h"
 #include "features/pet/PetService.h"
@@ -15,19 +16,25 @@ constexpr std::array HOLDERS{"pet/icon",   "profile/genius_icon", "skill/base", 
 constexpr std::array TEXTS{"pet/name",          "profile/level",      "profile/stargod",
                            "profile/zhandouli", "profile/genius_dsc", "profile/guard"};
 
+const battle::SkillService& skills() {
+    return battle::SkillService::getInstance();
+}
+
 }  // namespace
 
 void PackCard::show(const pet::Pet& pet) const {
     const pet::PetDictionary& kind = pet::PetService::getInstance().getPetByRaceId(pet.getRaceId());
     updatePetIconAndName(pet);
-    setText(_base, "profile/level", std::to_string(pet.getLevel()));
+    updateLevel(pet.getLevel());
     updateGenius(pet.getGift());
-    showStoneName(_base, "profile/guard", pet.getGuardStoneId());
-    setText(_base, "profile/stargod", std::to_string(pet.getStarGodPower()));
-    setText(_base, "profile/zhandouli", std::to_string(pet.getBattlePower_summonedPet()));
+    updateGuard(pet.getGuardStoneId());
+    updateStarGod(pet.getStarGodPower());
+    updateZhanDouLi(pet.getBattlePower_summonedPet());
     updateRaceType(mainRaceTypeOf(kind));
     updateJob(kind.getJob().value_or(0));
-    showSkills(_base.child("skill"), pet);
+    updateBaseSkill(pet.getNorSkill());
+    updateUltSkill(pet.getUltSkill());
+    updateHeroSkill(pet.getHeroSkill());
     updateSummonedIcon(pet);
 }
 
@@ -41,11 +48,27 @@ void PackCard::updatePetIconAndName(const pet::Pet& pet) const {
     setText(_base, "pet/name", pet.getName());
 }
 
+void PackCard::updateLevel(int level) const {
+    setText(_base, "profile/level", std::to_string(level));
+}
+
 void PackCard::updateGenius(int grade) const {
     using pet::PetBattlePropertyService;
     fillHolder(_base.child("profile/genius_icon"),
                PetBattlePropertyService::getGeniusIconSprite(grade));
     setText(_base, "profile/genius_dsc", PetBattlePropertyService::getGiftDescByGift(grade));
+}
+
+void PackCard::updateGuard(int stoneId) const {
+    showStoneName(_base, "profile/guard", stoneId);
+}
+
+void PackCard::updateStarGod(int power) const {
+    setText(_base, "profile/stargod", std::to_string(power));
+}
+
+void PackCard::updateZhanDouLi(std::int64_t power) const {
+    setText(_base, "profile/zhandouli", std::to_string(power));
 }
 
 void PackCard::updateRaceType(int raceType) const {
@@ -56,6 +79,18 @@ void PackCard::updateRaceType(int raceType) const {
 void PackCard::updateJob(int job) const {
     showEmblem("property/job", pet::JobService::getIconSprite(job),
                pet::JobService::getJobDescById(job));
+}
+
+void PackCard::updateBaseSkill(int skill) const {
+    showSkill(_base.child("skill/base"), skills().getBaseSkillSprite(skill), skill);
+}
+
+void PackCard::updateUltSkill(int skill) const {
+    showSkill(_base.child("skill/ultimate"), skills().getUtimateSkillSprite(skill), skill);
+}
+
+void PackCard::updateHeroSkill(int skill) const {
+    showSkill(_base.child("skill/hero"), skills().getHeroSkillSprite(skill), skill);
 }
 
 void PackCard::updateSummonedIcon(const pet::Pet& pet) const {

@@ -78,11 +78,11 @@ void PackPanel::loadPets() {
 }
 
 void PackPanel::loadItem() {
-    while (_petViews.size() < std::min(_pets.size(), MAX_TILES)) insertTile(_petViews.size());
+    while (_petViews.size() < std::min(_pets.size(), MAX_TILES)) getItem(_petViews.size());
     _update();
 }
 
-void PackPanel::insertTile(std::size_t position) {
+void PackPanel::getItem(std::size_t position) {
     const auto tile =
         engine::create<PetView>([this](PetView& tapped) { _update(&tapped); }, _pets[position]);
     _list->insertItem(tile, position);
@@ -174,7 +174,7 @@ void PackPanel::addPet(const pet::PetPtr& pet, int index) {
     const auto position = std::clamp<std::ptrdiff_t>(index - 1, 0, std::ssize(_pets));
     _pets.insert(_pets.begin() + position, pet);
     if (position > std::ssize(_petViews)) return;
-    insertTile(static_cast<std::size_t>(position));
+    getItem(static_cast<std::size_t>(position));
     if (position == 0) _update();
     updateChuZhengIcon();
 }

@@ -25,7 +25,8 @@ private:
     void wireButtons();
     void loadPets();
     void loadItem();
-    void insertTile(std::size_t position);
+    /// Makes the tile of the pet at that place, counted from 0, and puts it there in the strip.
+    void getItem(std::size_t position);
     void updateChuZhengIcon();
 
     /// Selects the tile, or else the first one. Without any, the card is blank.

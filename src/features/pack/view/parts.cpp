@@ -12,20 +12,16 @@ namespace pack {
 using engine::Node;
 using engine::NodePtr;
 
-namespace {
+int mainRaceTypeOf(const pet::PetDictionary& kind) {
+    return pet::RaceTypeService::getMainRaceTypeId({kind.getAttribute1(), kind.getAttribute2()})
+        .value_or(-1);
+}
 
 void showSkill(Node& holder, const NodePtr& badge, int skillId) {
     fillHolder(holder, badge);
     if (!badge) return;
     const auto skill = battle::SkillConfigXML::getInstance().getSkillDefineById(skillId);
     tipshelper::addTips(badge->child("skill"), {.title = skill.name, .desc = skill.desc});
-}
-
-}  // namespace
-
-int mainRaceTypeOf(const pet::PetDictionary& kind) {
-    return pet::RaceTypeService::getMainRaceTypeId({kind.getAttribute1(), kind.getAttribute2()})
-        .value_or(-1);
 }
 
 void showSkills(const Node& holders, const pet::Pet& pet) {

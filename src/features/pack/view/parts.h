@@ -16,7 +16,9 @@ using ui::setText;
 /// The label index that stands for a kind of pet; -1 for none.
 int mainRaceTypeOf(const pet::PetDictionary& kind);
 
-/// Fills the holders "base", "ultimate" and "hero" with badges that show a tip when tapped.
+/// Fills the holder with the badge, which shows the skill's tip when tapped; empties it for none.
+void showSkill(engine::Node& holder, const engine::NodePtr& badge, int skillId);
+/// Fills the holders "base", "ultimate" and "hero" so.
 void showSkills(const engine::Node& holders, const pet::Pet& pet);
 
 /// Null for a pet whose race cannot summon.

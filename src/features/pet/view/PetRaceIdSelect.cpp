@@ -1,9 +1,6 @@
 #include "features/pet/view/PetRaceIdSelect.h"
 
-#include <fmt/format.h>
-
 #include "features/pet/PetService.h"
-#include "features/pet/view/PetIconLoader.h"
 #include "foundation/ui/uihelper.h"
 
 namespace pet {
@@ -19,22 +16,13 @@ void PetRaceIdSelect::init() {
     uihelper::addNodeClickEventListener(view.child("close"), [this] { _destory(); });
     PetService::getInstance().getMyPetsByRaceId(
         _raceIds, _maxLevel,
-        guarded([this, &view](const PetList& pets) { fillBoxes(view, pets); }));
+        guarded([this, &view](const PetList& pets) { _boxes = fillPetBoxes(view, pets); }));
     addTouchListener({.onBegan = [this](const engine::Touch& touch) { return onTouch(touch); },
                       .swallows = true});
 }
 
-void PetRaceIdSelect::fillBoxes(const engine::Node& view, const PetList& pets) {
-    for (const PetPtr& pet : pets) {
-        engine::Node* box = view.getChildByName(fmt::format("box{}", _boxes.size() + 1));
-        if (!box) return;
-        PetIconLoader::addNormalIcon(*box, pet->getRaceId());
-        _boxes.push_back({box, pet});
-    }
-}
-
 bool PetRaceIdSelect::onTouch(const engine::Touch& touch) {
-    for (const Box& box : _boxes) {
+    for (const PetBox& box : _boxes) {
         if (_picked || !box.node->contains(touch.location)) continue;
         _picked = true;
         uihelper::onClickNode(*box.node, [this, pet = box.pet] {

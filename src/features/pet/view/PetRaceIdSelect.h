@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "features/pet/Pet.h"
+#include "features/pet/view/PetBoxes.h"
 #include "foundation/common/Callback.h"
 #include "foundation/dialog/Panel.h"
 
@@ -24,20 +25,14 @@ public:
         : _raceIds(std::move(raceIds)), _maxLevel(maxLevel), _onPick(std::move(onPick)) {}
 
 private:
-    struct Box {
-        engine::Node* node;
-        PetPtr pet;
-    };
-
     void init() override;
-    void fillBoxes(const engine::Node& view, const PetList& pets);
     bool onTouch(const engine::Touch& touch);
     void _destory() { close(); }
 
     std::vector<int> _raceIds;
     std::optional<int> _maxLevel;
     Callback<const PetPtr&> _onPick;
-    std::vector<Box> _boxes;
+    std::vector<PetBox> _boxes;
     bool _picked = false;
 };
 

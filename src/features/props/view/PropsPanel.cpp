@@ -65,7 +65,6 @@ void PropsPanel::loadMaterial() {
 
 void PropsPanel::reloadItem(const material::HoldingList& holdings) {
     _datas = holdings;
-    _view->child("empty").setVisible(_datas.empty());
     _tableView->reloadInPlace(_datas.size());
     selected();
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include "features/material/ItemService.h"
+#include "features/material/AbstractMaterialService.h"
+#include "features/material/MaterialFactory.h"
 #include "features/props/UsePropsEvent.h"
 #include "features/props/view/ItemView.h"
 #include "features/props/view/SelectPanel.h"
@@ -55,28 +56,44 @@ void UsePanel::updateNum() {
 }
 
 void UsePanel::loadItem(const pet::PetList& pets) {
+    _pets = pets;
     _view->child("empty").setOpacity(pets.empty() ? 255 : 0);
-    for (const auto& pet : std::span(pets).first(std::min(pets.size(), MAX_PETS))) addPetView(pet);
+    for (std::size_t position = 0; position < std::min(_pets.size(), MAX_PETS);) {
+        Row row = getContent(position);
+        _listView->pushBackItem(row.node);
+        position = row.next;
+    }
 }
 
-void UsePanel::addPetView(const pet::PetPtr& pet) {
-    const std::shared_ptr<PetView> tile = getPetIcon(pet);
+UsePanel::Row UsePanel::getContent(std::size_t position) {
+    const Arrangement arrangement = getArrangement();
+    const std::size_t end = std::min({position + arrangement.petsPerRow, _pets.size(), MAX_PETS});
+    const auto row = engine::create<Node>();
+    float x = 0;
+    float height = 0;
+    for (std::size_t next = position; next < end; ++next) {
+        Node& item = row->addChild(getItem(next));
+        item.setPositionX(x);
+        x += item.getContentSize().width + arrangement.gap;
+        height = std::max(height, item.getContentSize().height);
+    }
+    row->setContentSize({_listView->getContentSize().width, height});
+    return {row, end};
+}
+
+engine::NodePtr UsePanel::getItem(std::size_t position) {
+    const std::shared_ptr<PetView> tile = getPetIcon(_pets[position]);
     tile->addOnClickListener(std::bind_front(&UsePanel::use, this));
     tile->addOnLongClickListener(
         std::bind_front(hasBatchUse() ? &UsePanel::useBatch : &UsePanel::use, this));
 
-    const std::size_t columns = getArrangement().petsPerRow;
-    const std::size_t column = _petViews.size() % columns;
-    const float rowWidth = _listView->getContentSize().width;
-    if (column == 0) {
-        const auto row = engine::create<Node>();
-        row->setContentSize({rowWidth, tile->getContentSize().height});
-        _listView->pushBackItem(row);
-    }
-    tile->setAnchorPoint({0.5, 0});
-    tile->setPositionX(rowWidth * (static_cast<float>(column) + 0.5f) /
-                       static_cast<float>(columns));
-    _petViews.push_back(&_listView->getChildren().back()->addChild(tile));
+    const auto holder = engine::create<Node>();
+    holder->setContentSize(tile->getContentSize());
+    tile->setAnchorPoint({0.5, 0.5});
+    tile->setPosition(holder->getContentSize().extent() / 2.f +
+                      engine::Vec2{getArrangement().offset, 0});
+    _petViews.push_back(&holder->addChild(tile));
+    return holder;
 }
 
 PetView* UsePanel::findPetView(int petId) const {
@@ -102,8 +119,11 @@ void UsePanel::useBatch(const PetView& tile) {
     ghelper::openDialogPanel<SelectPanel>({}, _data->getQuantity(), guarded(onUse));
 }
 
+/// The rules are data and may name any kind; one that cannot be used has no such service.
 void UsePanel::send(int petId, std::int64_t count) const {
-    material::ItemService::getInstance().useMaterial(_data->getMaterialId(), count, {petId});
+    auto* service = dynamic_cast<material::AbstractMaterialService*>(
+        material::MaterialFactory::getService(_data->getMaterialType()));
+    if (service) service->useMaterial(_data->getMaterialId(), count, {petId});
 }
 
 void UsePanel::materialNotEnough() {

@@ -24,16 +24,23 @@ protected:
     struct Arrangement {
         std::string_view layout;
         std::size_t petsPerRow;
+        /// Between the tiles of a row, which lie from its left end.
+        float gap = 0;
+        /// Of each tile to the right of the middle of its place.
+        float offset = 0;
     };
 
-    virtual Arrangement getArrangement() const { return {"activity/props/use_panel.csb", 2}; }
+    /// Rows of two tiles, 10 apart.
+    virtual Arrangement getArrangement() const {
+        return {.layout = "activity/props/use_panel.csb", .petsPerRow = 2, .gap = 10};
+    }
     virtual std::string getDesc() const = 0;
     /// Asks for the pets that can take the item.
     virtual void loadPets(pet::PetService::ListCallback done) const = 0;
     virtual std::shared_ptr<PetView> getPetIcon(pet::PetPtr pet) const = 0;
     /// Whether a long press asks for a count. Otherwise it acts as a tap.
     virtual bool hasBatchUse() const { return false; }
-    /// Lists the pets, once.
+    /// Lists the first pets, once.
     virtual void loadItem(const pet::PetList& pets);
 
     /// The level, grade or property that the item's rule names.
@@ -48,7 +55,16 @@ private:
     void dispose(bool closedByButton) override;
     void updateData();
     void updateNum();
-    void addPetView(const pet::PetPtr& pet);
+    struct Row {
+        engine::NodePtr node;
+        /// The place of the first pet after the row.
+        std::size_t next;
+    };
+
+    /// The row that starts with the pet at that place, counted from 0.
+    Row getContent(std::size_t position);
+    /// The pet's tile, in a holder of its size.
+    engine::NodePtr getItem(std::size_t position);
     void scoll();
 
     void use(const PetView& tile);
@@ -61,6 +77,7 @@ private:
 
     material::UserMaterialPtr _data;
     double _param;
+    pet::PetList _pets;
     engine::Node* _view = nullptr;
     engine::ListView* _listView = nullptr;
 };

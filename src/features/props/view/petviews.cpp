@@ -14,9 +14,6 @@ namespace {
 constexpr float EAT_LIFT = 10;
 constexpr int EAT_LAST_FRAME = 10;
 
-/// In the order of the property ids.
-constexpr std::array LEARNED_TEXTS{"hp", "wg", "wf", "mg", "mf", "cg", "cf", "sd"};
-
 }  // namespace
 
 void UseExpFruitPetView::update(const pet::PetPtr& pet) {
@@ -28,7 +25,7 @@ void UseExpFruitPetView::update(const pet::PetPtr& pet) {
     eat.getTimeline().play(0, EAT_LAST_FRAME, false);
 }
 
-void UseExpFruitPetView::showValues() {
+void UseExpFruitPetView::_initData() {
     updateLevel();
     updateExp();
 }
@@ -60,13 +57,27 @@ void UseGeniusItemPetView::showValues() {
 }
 
 void UseLearnItemPetView::showValues() {
-    for (std::size_t index = 0; index < _values.size(); ++index) {
-        const int value = getPet().getAppPropertyByKey(static_cast<int>(index) + 1);
-        track(_values[index], value, PetBattleProperty::everLearnMax);
-        setText(LEARNED_TEXTS[index], std::to_string(value));
-    }
-    track(_total, getPet().getAppTotal(), PetBattleProperty::learnMax);
-    showProgress("total", getPet().getAppTotal(), PetBattleProperty::learnMax);
+    updateWG();
+    updateWF();
+    updateMG();
+    updateMF();
+    updateCG();
+    updateCF();
+    updateHP();
+    updateSD();
+    updateTotal();
+}
+
+void UseLearnItemPetView::updateValue(pet::PropertyId property, std::string_view text) {
+    const int value = getPet().getAppPropertyByKey(property);
+    track(_values.at(property - 1), value, PetBattleProperty::everLearnMax);
+    setText(text, std::to_string(value));
+}
+
+void UseLearnItemPetView::updateTotal() {
+    const std::int64_t total = getPet().getAppTotal();
+    track(_total, total, PetBattleProperty::learnMax);
+    showProgress("total", total, PetBattleProperty::learnMax);
 }
 
 void UseLearnItemPetView::track(Shown& shown, std::int64_t value, std::int64_t limit) {

@@ -22,7 +22,8 @@ protected:
     virtual void updateExp();
 
 private:
-    void showValues() override;
+    void showValues() override { _initData(); }
+    void _initData();
     void updateLevel();
 
     int _limitLevel;
@@ -65,6 +66,16 @@ private:
     using Shown = std::optional<std::int64_t>;
 
     void showValues() override;
+    void updateWG() { updateValue(pet::PHYSICAL_ATTACK, "wg"); }
+    void updateWF() { updateValue(pet::PHYSICAL_DEFENCE, "wf"); }
+    void updateMG() { updateValue(pet::MAGIC_ATTACK, "mg"); }
+    void updateMF() { updateValue(pet::MAGIC_DEFENCE, "mf"); }
+    void updateCG() { updateValue(pet::ULTIMATE_ATTACK, "cg"); }
+    void updateCF() { updateValue(pet::ULTIMATE_DEFENCE, "cf"); }
+    void updateHP() { updateValue(pet::MAX_HP, "hp"); }
+    void updateSD() { updateValue(pet::SPEED, "sd"); }
+    void updateTotal();
+    void updateValue(pet::PropertyId property, std::string_view text);
     void track(Shown& shown, std::int64_t value, std::int64_t limit);
 
     std::array<Shown, pet::SPEED> _values;

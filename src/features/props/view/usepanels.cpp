@@ -81,6 +81,10 @@ public:
     using UsePanel::UsePanel;
 
 private:
+    Arrangement getArrangement() const override {
+        return {.layout = "activity/props/use_panel.csb", .petsPerRow = 2, .offset = 5};
+    }
+
     std::string getDesc() const override {
         return PetBattlePropertyService::getGiftDescByGift(getKey());
     }
@@ -104,7 +108,9 @@ protected:
     }
 
 private:
-    Arrangement getArrangement() const override { return {"activity/props/use_panel2.csb", 1}; }
+    Arrangement getArrangement() const override {
+        return {.layout = "activity/props/use_panel2.csb", .petsPerRow = 1};
+    }
     bool hasBatchUse() const override { return true; }
 
     std::string getDesc() const override {

@@ -33,7 +33,7 @@ void MainPanel::init() {
 
 void MainPanel::dispose(bool closedByButton) {
     // After a join the swim screen goes on using the pictures.
-    if (closedByButton) SwimmingManager::removeTexture();
+    if (closedByButton) SwimmingManager::dispose();
 }
 
 void MainPanel::onSuit(int suit) {

@@ -13,6 +13,7 @@
 #include "features/task/DiamondTaskConfig.h"
 #include "features/task/TaskManager.h"
 #include "foundation/NumberUtil.h"
+#include "foundation/resource/ResLoader.h"
 #include "foundation/ui/uihelper.h"
 #include "foundation/util/ccfix.h"
 #include "foundation/util/string.h"
@@ -27,12 +28,6 @@ namespace {
 constexpr engine::Vec2 RIPPLES_POSITION{0, 5};
 constexpr engine::Vec2 EXP_POSITION{0, 100};
 constexpr float EXP_SPACING = 2;
-
-engine::Layout& addLoop(engine::Node& parent, std::string_view path) {
-    engine::Layout& movie = parent.addChild(engine::Layout::require(path));
-    movie.getTimeline().play(true);
-    return movie;
-}
 
 engine::Action bob() {
     const engine::Action up = moveBy(0.4s, {0, 10});
@@ -57,11 +52,12 @@ void SwimPanel::init() {
             util::ccfix::removeWidgetClickEventListener(button);
             stop();
         });
-    addLoop(_view->child("cloth_container"),
-            fmt::format("activity/swimming/cloth_{0}/cloth_{0}.csb", _suit));
-    pet::PetService::getInstance().getMyPetByPetId(_petId, guarded([this](const pet::PetPtr& pet) {
-                                                       if (pet) showSwimmer(pet->getRaceId());
-                                                   }));
+    if (const auto cloth = ResLoader::loadCSBAnimation(
+            fmt::format("activity/swimming/cloth_{0}/cloth_{0}.csb", _suit))) {
+        _view->child("cloth_container").addChild(cloth);
+    }
+    pet::PetService::getInstance().getMyPetByPetId(
+        _petId, guarded([this](const pet::PetPtr& pet) { showSwimmer(pet); }));
 
     auto& hub = SwimmingEventDispatcher::getInstance();
     keep(hub.addEventListener(SwimmingEvent::GAIN_EXPERIENCE, [this](const SwimmingEvent& event) {
@@ -73,15 +69,20 @@ void SwimPanel::init() {
 
 void SwimPanel::dispose(bool /*closedByButton*/) {
     _timer.reset();
-    SwimmingManager::removeTexture();
+    SwimmingManager::dispose();
 }
 
-void SwimPanel::showSwimmer(int raceId) {
+/// The pack may no longer hold the pet; the water still shows.
+void SwimPanel::showSwimmer(const pet::PetPtr& pet) {
     engine::Node& water = _view->child("pet_container");
-    auto& card = water.add<battle::BattleAvatarCard>(raceId);
-    card.setName("card");
-    card.runAction(bob());
-    addLoop(water, "activity/swimming/swimpet/swimpet.csb").setPosition(RIPPLES_POSITION);
+    if (pet) {
+        auto& card = water.add<battle::BattleAvatarCard>(pet->getRaceId());
+        card.setName("card");
+        card.runAction(bob());
+    }
+    if (const auto ripples = ResLoader::loadCSBAnimation("activity/swimming/swimpet/swimpet.csb")) {
+        water.addChild(ripples).setPosition(RIPPLES_POSITION);
+    }
 }
 
 void SwimPanel::tick() {

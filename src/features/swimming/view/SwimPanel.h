@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "features/pet/Pet.h"
 #include "foundation/dialog/Panel.h"
 #include "native/Value.h"
 
@@ -20,7 +21,7 @@ private:
     void init() override;
     void dispose(bool closedByButton) override;
 
-    void showSwimmer(int raceId);
+    void showSwimmer(const pet::PetPtr& pet);
     void tick();
     void showExperience(std::int64_t exp);
     void stop();

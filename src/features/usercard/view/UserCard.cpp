@@ -38,7 +38,7 @@ void UserCard::showProfile() {
     setIcon("iconFamily", "usercard/icon_jiazu_",
             _info.hasFamily() ? _info.familyIconId : std::nullopt);
     setIcon("iconVip", "usercard/icon_vip_0",
-            _info.vipType == vip::VipType::VIP ? _info.vipLvl : std::nullopt);
+            _info.vipType == VipTypes::VIP ? _info.vipLvl : std::nullopt);
 }
 
 void UserCard::showMoney() {

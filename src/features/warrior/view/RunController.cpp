@@ -14,6 +14,8 @@ namespace {
 constexpr int RES_CANNOT_PAY = -9;
 constexpr int RE_STOP = 2;
 constexpr auto SCROLL_TIME = 0.5s;
+/// The list takes the new row in first.
+constexpr auto ROW_SCROLL_DELAY = 0.05s;
 constexpr auto LAST_SCROLL_TIME = 0.1s;
 constexpr auto GENERAL_ERROR = "发生错误！";
 
@@ -66,10 +68,11 @@ void RunController::onFloor(nxq::View push) {
 
     const auto result = FloorResult::parse(push["fl"].at(0));
     _run.finishFloor(*floor, result);
-    if (opensStage(*floor)) _panel->addStageHeader(stageOf(*floor));
-    if (result) _panel->addFloorRow(*floor, *result);
+    if (opensStage(*floor)) {
+        _panel->addStageHeader(stageOf(*floor));
+        _panel->scrollToEnd(SCROLL_TIME);
+    }
     _panel->showFloor(_run);
-    _panel->scrollToEnd(SCROLL_TIME);
 
     const bool last = _run.getFloorsLeft() == 0;
     if (!result) {
@@ -77,9 +80,11 @@ void RunController::onFloor(nxq::View push) {
         if (last) end(Ending::STOPPED);
         util::log::warn("no valid result for tower floor", *floor);
         uihelper::createMessageBox(GENERAL_ERROR);
-    } else if (last) {
-        finishAtTop();
+        return;
     }
+    _panel->addFloorRow(*floor, *result);
+    if (last) return finishAtTop();
+    keep(util::timer::after(ROW_SCROLL_DELAY, [this] { _panel->scrollToEnd(SCROLL_TIME); }));
 }
 
 void RunController::tick() {

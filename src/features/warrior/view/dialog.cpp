@@ -82,7 +82,10 @@ private:
 
     void checkFormation(const TowerInfo& info, const Visitor& visitor) {
         const auto begin = [=, this](const tactic::FormationData& formations) {
-            startRun(info, visitor, *formations.current());
+            // The check has just found it, from the same data.
+            if (const tactic::FormationRecord* current = formations.current()) {
+                startRun(info, visitor, *current);
+            }
         };
         tactic::helper::data::checkCanBattle(
             [begin] { tactic::helper::data::getFormationData(begin); },

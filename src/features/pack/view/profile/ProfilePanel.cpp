@@ -14,17 +14,31 @@ constexpr int TAB_TAG = 1;
 void ProfilePanel::init() {
     _containerView = &loadLayout("activity/pack/profile/container.csb").child("container");
     uihelper::addNodeClickEventListener(_containerView->child("close"), [this] { close(); });
-    addTab<BasePanel>("base", Corners::SHOWN);
-    addTab<GuardPanel>("guard", Corners::SHOWN);
-    addTab<StarGodPanel>("stargod", Corners::SHOWN);
-    addTab<PropertyPanel>("property", Corners::HIDDEN);
+    addTab("base", &ProfilePanel::onBase);
+    addTab("guard", &ProfilePanel::onGuard);
+    addTab("stargod", &ProfilePanel::onStarGod);
+    addTab("property", &ProfilePanel::onProperty);
     _tabs.setDefaultSelected(_containerView->child<engine::Widget>("base"));
 }
 
-template <class Tab>
-void ProfilePanel::addTab(std::string_view button, Corners corners) {
-    _tabs.add(_containerView->child<engine::Widget>(button),
-              [this, corners] { showTab(engine::create<Tab>(_pet), corners); });
+void ProfilePanel::addTab(std::string_view button, void (ProfilePanel::*onTab)()) {
+    _tabs.add(_containerView->child<engine::Widget>(button), [this, onTab] { (this->*onTab)(); });
+}
+
+void ProfilePanel::onBase() {
+    showTab(engine::create<BasePanel>(_pet), Corners::SHOWN);
+}
+
+void ProfilePanel::onGuard() {
+    showTab(engine::create<GuardPanel>(_pet), Corners::SHOWN);
+}
+
+void ProfilePanel::onStarGod() {
+    showTab(engine::create<StarGodPanel>(_pet), Corners::SHOWN);
+}
+
+void ProfilePanel::onProperty() {
+    showTab(engine::create<PropertyPanel>(_pet), Corners::HIDDEN);
 }
 
 void ProfilePanel::showTab(const engine::NodePtr& tab, Corners corners) {

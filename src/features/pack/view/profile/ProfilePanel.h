@@ -22,8 +22,12 @@ private:
     enum class Corners { HIDDEN, SHOWN };
 
     void init() override;
-    template <class Tab>
-    void addTab(std::string_view button, Corners corners);
+    void addTab(std::string_view button, void (ProfilePanel::*onTab)());
+    void onBase();
+    void onGuard();
+    void onStarGod();
+    void onProperty();
+    /// Each tab is built anew, so that it shows the pet as it is now.
     void showTab(const engine::NodePtr& tab, Corners corners);
 
     pet::PetPtr _pet;

@@ -1,6 +1,7 @@
 #include "features/pack/view/profile/tabs.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "features/material/GuardStoneService.h"
 #include "features/material/StarGodService.h"
@@ -45,6 +46,13 @@ void showStarGod(Node& holder, int id, int level) {
                         {.title = starGod->getName(), .desc = service.getInfoByLevel(id, level)});
 }
 
+/// A pet has three slots, whatever its sequence holds beyond them.
+std::vector<std::string> slotsOf(const pet::Pet& pet) {
+    auto slots = util::string::split(std::string_view(pet.getStarGodSlotSequence()), "#");
+    slots.resize(std::min(slots.size(), UNLOCK_LEVELS.size()));
+    return slots;
+}
+
 void showSlot(Node& holder, std::string_view slot, int unlockLevel) {
     const auto parts = util::string::split(slot, ":");
     if (parts.size() > 1) {
@@ -66,12 +74,40 @@ void ProfileTab::loadView(std::string_view name) {
 
 void BasePanel::init() {
     loadView("base");
+    initData();
+}
+
+void BasePanel::initData() {
     const auto& kind = pet::PetService::getInstance().getPetByRaceId(_pet->getRaceId());
+    initSeq(kind);
+    initWeight(kind);
+    initHeight(kind);
+    initHobby(kind);
+    initDistribute(kind);
+    initDesc(kind);
+}
+
+void BasePanel::initSeq(const pet::PetDictionary& kind) {
     setText(*_view, "seq", kind.getDictionaryId());
+}
+
+void BasePanel::initWeight(const pet::PetDictionary& kind) {
     setText(*_view, "weight", kind.getWeight());
+}
+
+void BasePanel::initHeight(const pet::PetDictionary& kind) {
     setText(*_view, "height", kind.getHeight());
+}
+
+void BasePanel::initHobby(const pet::PetDictionary& kind) {
     setText(*_view, "hobby", kind.getFavour());
+}
+
+void BasePanel::initDistribute(const pet::PetDictionary& kind) {
     setText(*_view, "distribute", "分布:" + kind.getBirthPlace());
+}
+
+void BasePanel::initDesc(const pet::PetDictionary& kind) {
     setText(*_view, "desc", kind.getDesc());
 }
 
@@ -107,8 +143,12 @@ void GuardPanel::onPetUpdate(const pet::PetUpdateEvent& event) {
 
 void StarGodPanel::init() {
     loadView("stargod");
-    const auto slots = util::string::split(std::string_view(_pet->getStarGodSlotSequence()), "#");
-    for (std::size_t i = 0; i < std::min(slots.size(), UNLOCK_LEVELS.size()); ++i) {
+    initData();
+}
+
+void StarGodPanel::initData() {
+    const auto slots = slotsOf(*_pet);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
         showSlot(_view->child(fmt::format("icon{}", i + 1)), slots[i], UNLOCK_LEVELS.at(i));
     }
     setText(*_view, "num", std::to_string(_pet->getStarGodPower()));
@@ -116,6 +156,10 @@ void StarGodPanel::init() {
 
 void PropertyPanel::init() {
     loadView("property");
+    initData();
+}
+
+void PropertyPanel::initData() {
     initStar();
     initGuard();
     initLearn();
@@ -125,7 +169,8 @@ void PropertyPanel::init() {
 
 /// Of two slots with one property the later shows; rates have no cell.
 void PropertyPanel::initStar() {
-    for (const auto& effect : StarGodService::getStarGodEffects(_pet->getStarGodSlotSequence())) {
+    const std::string slots = fmt::format("{}", fmt::join(slotsOf(*_pet), "#"));
+    for (const auto& effect : StarGodService::getStarGodEffects(slots)) {
         if (effect.getProperty() > pet::SPEED) continue;
         setCell("s", effect.getProperty(), fmt::format("{:.14g}", effect.getEffect()));
     }

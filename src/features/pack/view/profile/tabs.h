@@ -1,6 +1,7 @@
 // The four tabs of a pet's profile.
 #pragma once
 
+#include "features/pet/PetDictionary.h"
 #include "features/pet/events.h"
 #include "foundation/dialog/Panel.h"
 
@@ -25,6 +26,13 @@ public:
 
 private:
     void init() override;
+    void initData();
+    void initSeq(const pet::PetDictionary& kind);
+    void initWeight(const pet::PetDictionary& kind);
+    void initHeight(const pet::PetDictionary& kind);
+    void initHobby(const pet::PetDictionary& kind);
+    void initDistribute(const pet::PetDictionary& kind);
+    void initDesc(const pet::PetDictionary& kind);
 };
 
 /// The guard stone, which it keeps up to date, and the way to another.
@@ -46,6 +54,7 @@ public:
 
 private:
     void init() override;
+    void initData();
 };
 
 /// The eight battle properties by source. Nothing is added up here: the totals are the server's.
@@ -55,6 +64,7 @@ public:
 
 private:
     void init() override;
+    void initData();
     void initStar();
     void initGuard();
     void initLearn();

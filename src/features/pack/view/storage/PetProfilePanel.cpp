@@ -47,7 +47,6 @@ void PetProfilePanel::init() {
     uihelper::addNodeClickEventListener(view.child("close"), [this] { close(); });
     addAction(view.child("chuku"), &PetProfilePanel::onChuKu);
     addAction(view.child("exercise"), &PetProfilePanel::onExercise);
-    view.child("released").setVisible(!_actionsAllowed);
 
     showPet(view.child("pet"));
     for (const auto& [path, value] : VALUES) setText(view, path, std::to_string((*_pet.*value)()));

@@ -15,7 +15,7 @@ using pet::StorageTab;
 void StoragePanel::init() {
     _view = &loadLayout("activity/pack/storage/storage.csb").child("storage");
     const auto fill = [this](Node& box, std::size_t index) {
-        StoragePetView::bind(box, _list->getShowPets()[index],
+        StoragePetView::bind(box, cellOf(_list->getShowPets()[index]),
                              [this](const StoragePetViewPtr& cell) { onClickPet(cell); });
     };
     Node& container = _view->child("container");
@@ -41,12 +41,12 @@ void StoragePanel::loadPet() {
 }
 
 void StoragePanel::wireButtons() {
-    const auto addTab = [this](std::string_view name, StorageTab tab) {
-        _tabs.add(_view->child<engine::Widget>(name), [this, tab] { onTab(tab); });
+    const auto addTab = [this](std::string_view name, void (StoragePanel::*onTab)()) {
+        _tabs.add(_view->child<engine::Widget>(name), [this, onTab] { (this->*onTab)(); });
     };
-    addTab("jingying", StorageTab::ELITE);
-    addTab("jingling", StorageTab::NORMAL);
-    addTab("fangsheng", StorageTab::RECYCLE_BIN);
+    addTab("jingying", &StoragePanel::onElite);
+    addTab("jingling", &StoragePanel::onCreature);
+    addTab("fangsheng", &StoragePanel::onFree);
 
     uihelper::addNodeClickEventListener(_view->child("shuxing"), [this] { onProperty(); });
     uihelper::addNodeClickEventListener(_view->child("techang"), [this] { onSpecial(); });
@@ -88,11 +88,29 @@ void StoragePanel::onSpecial() {
 
 void StoragePanel::onStorageUpdate(const pet::StorageUpdateEvent& /*event*/) {
     _list->refresh();
+    keepShownCells();
     _grid->reloadInPlace(_list->getShowPets().size());
 }
 
 void StoragePanel::reLoadItem() {
+    keepShownCells();
     _grid->reload(_list->getShowPets().size());
+}
+
+StoragePetViewPtr StoragePanel::cellOf(const pet::PetStorageInfoPtr& stored) {
+    StoragePetViewPtr& cell = _cells[stored->getId()];
+    if (!cell || cell->getStoragePet() != stored) cell = std::make_shared<StoragePetView>(stored);
+    return cell;
+}
+
+void StoragePanel::keepShownCells() {
+    std::unordered_map<int, StoragePetViewPtr> shown;
+    for (const pet::PetStorageInfoPtr& stored : _list->getShowPets()) {
+        if (const auto found = _cells.find(stored->getId()); found != _cells.end()) {
+            shown.insert(*found);
+        }
+    }
+    _cells = std::move(shown);
 }
 
 void StoragePanel::onClickPet(const StoragePetViewPtr& cell) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "features/pack/StorageList.h"
 #include "features/pack/view/storage/StoragePetView.h"
@@ -26,6 +27,9 @@ private:
     /// Not before the storage has arrived, so that until then the buttons do nothing.
     void wireButtons();
 
+    void onElite() { onTab(pet::StorageTab::ELITE); }
+    void onCreature() { onTab(pet::StorageTab::NORMAL); }
+    void onFree() { onTab(pet::StorageTab::RECYCLE_BIN); }
     void onTab(pet::StorageTab tab);
     void onTime();
     void onLevel();
@@ -33,11 +37,17 @@ private:
     void onSpecial();
     void onStorageUpdate(const pet::StorageUpdateEvent& event);
     void reLoadItem();
+    /// The cell of the pet, which keeps the full record that was fetched for that very record.
+    StoragePetViewPtr cellOf(const pet::PetStorageInfoPtr& stored);
+    /// Forgets the cells of the pets that are not on show.
+    void keepShownCells();
 
     void onClickPet(const StoragePetViewPtr& cell);
     void openCard(const pet::PetPtr& pet) const;
 
     std::optional<StorageList> _list;
+    /// By pet id, so that a row that is built again finds its cells.
+    std::unordered_map<int, StoragePetViewPtr> _cells;
     ButtonGroup _tabs;
     engine::Node* _view = nullptr;
     ui::Grid* _grid = nullptr;

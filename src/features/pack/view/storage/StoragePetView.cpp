@@ -8,10 +8,8 @@
 
 namespace pack {
 
-void StoragePetView::bind(engine::Node& box, const pet::PetStorageInfoPtr& stored,
-                          OnClick onClick) {
-    pet::PetIconLoader::addNormalIcon(box.child("box/icon"), stored->getRaceId());
-    const auto cell = std::make_shared<StoragePetView>(stored);
+void StoragePetView::bind(engine::Node& box, const StoragePetViewPtr& cell, OnClick onClick) {
+    pet::PetIconLoader::addNormalIcon(box.child("box/icon"), cell->getStoragePet()->getRaceId());
     uihelper::addCellTapListener(box.child("box"),
                                  {.onTap = [cell, onClick = std::move(onClick)] { onClick(cell); },
                                   .onPress = [&box] { uihelper::onClickNode(box); }});
@@ -24,7 +22,7 @@ StoragePetItem::StoragePetItem(std::span<const pet::PetStorageInfoPtr> pets,
     for (std::size_t i = 0; i < _count; ++i) {
         Node& box = row.child(fmt::format("item/box{}", i + 1));
         box.setOpacity(255);
-        StoragePetView::bind(box, pets[i], onClick);
+        StoragePetView::bind(box, std::make_shared<StoragePetView>(pets[i]), onClick);
     }
 }
 

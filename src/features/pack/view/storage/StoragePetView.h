@@ -13,13 +13,14 @@ namespace pack {
 class StoragePetView;
 using StoragePetViewPtr = std::shared_ptr<StoragePetView>;
 
-/// Its box owns it, and it knows nothing of the box: a request may keep it after its row has gone.
+/// Its box and its panel own it, and it knows nothing of the box: a request may keep it after its
+/// row has gone.
 class StoragePetView {
 public:
     using OnClick = std::function<void(const StoragePetViewPtr&)>;
 
-    /// Shows the pet in a fresh box of the row layout, and hands each tap its cell.
-    static void bind(engine::Node& box, const pet::PetStorageInfoPtr& stored, OnClick onClick);
+    /// Shows the cell's pet in a fresh box of the row layout, and hands each tap the cell.
+    static void bind(engine::Node& box, const StoragePetViewPtr& cell, OnClick onClick);
 
     explicit StoragePetView(pet::PetStorageInfoPtr stored) : _storagePet(std::move(stored)) {}
 

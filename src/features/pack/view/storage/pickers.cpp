@@ -6,7 +6,7 @@
 
 #include "features/pack/view/parts.h"
 #include "features/pet/PetService.h"
-#include "features/pet/view/PetIconLoader.h"
+#include "features/pet/view/PetBoxes.h"
 #include "features/pet/vocabularies.h"
 #include "foundation/CoordinateController.h"
 #include "foundation/ui/uihelper.h"
@@ -90,17 +90,19 @@ void JobPanel::init() {
 void SelectPanel::init() {
     const Node& view = loadLayout("activity/pack/storage/select/select.csb").child("select");
     uihelper::addNodeClickEventListener(view.child("close"), [this] { close(); });
-    pet::PetService::getInstance().getMyPets(guarded(
-        modal::holdLoading(1s), [this, &view](const pet::PetList& pets) { showPets(view, pets); }));
+    pet::PetService::getInstance().getMyPets(
+        guarded(modal::holdLoading(1s), [this, &view](const pet::PetList& pets) {
+            _petViews = pet::fillPetBoxes(view, pets, "icon");
+        }));
 
     const auto began = [this](const Touch& touch) {
         press(touch.location);
         return true;
     };
     const auto ended = [this](const Touch& touch) {
-        const Box* box = release();
-        if (!box || !CoordinateController::isClosed(touch.start, touch.location)) return;
-        _callback(box->pet);
+        const pet::PetPtr chosen = release();
+        if (!chosen || !CoordinateController::isClosed(touch.start, touch.location)) return;
+        _callback(chosen);
         close();
     };
     addTouchListener({.onBegan = began,
@@ -109,27 +111,20 @@ void SelectPanel::init() {
                       .swallows = true});
 }
 
-void SelectPanel::showPets(const Node& view, const pet::PetList& pets) {
-    for (int number = 1; const pet::PetPtr& pet : pets) {
-        Node* box = view.getChildByName(boxName(number++));
-        if (!box) return;
-        pet::PetIconLoader::addNormalIcon(box->child("icon"), pet->getRaceId());
-        box->setOpacity(255);
-        _petViews.push_back({box, pet});
-    }
-}
-
 void SelectPanel::press(engine::Vec2 point) {
-    const auto found =
-        std::ranges::find_if(_petViews, [&](const Box& box) { return box.node->contains(point); });
+    const auto found = std::ranges::find_if(
+        _petViews, [&](const pet::PetBox& box) { return box.node->contains(point); });
     if (found == _petViews.end()) return;
-    _pressed = &*found;
-    _pressed->node->setScale(PRESSED_SCALE);
+    _pressed = static_cast<std::size_t>(found - _petViews.begin());
+    found->node->setScale(PRESSED_SCALE);
 }
 
-const SelectPanel::Box* SelectPanel::release() {
-    if (_pressed) _pressed->node->setScale(1);
-    return std::exchange(_pressed, nullptr);
+pet::PetPtr SelectPanel::release() {
+    const auto pressed = std::exchange(_pressed, std::nullopt);
+    if (!pressed) return nullptr;
+    const pet::PetBox& box = _petViews.at(*pressed);
+    box.node->setScale(1);
+    return box.pet;
 }
 
 }  // namespace pack

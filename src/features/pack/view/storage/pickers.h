@@ -3,10 +3,12 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "features/pet/Pet.h"
+#include "features/pet/view/PetBoxes.h"
 #include "foundation/dialog/Panel.h"
 
 namespace pack {
@@ -72,20 +74,15 @@ public:
     explicit SelectPanel(OnChosen callback) : _callback(std::move(callback)) {}
 
 private:
-    struct Box {
-        engine::Node* node;
-        pet::PetPtr pet;
-    };
-
     void init() override;
-    void showPets(const engine::Node& view, const pet::PetList& pets);
     void press(engine::Vec2 point);
-    /// Gives the box that was pressed, if any.
-    const Box* release();
+    /// Gives the pet of the box that was pressed, if any.
+    pet::PetPtr release();
 
     OnChosen _callback;
-    std::vector<Box> _petViews;
-    const Box* _pressed = nullptr;
+    std::vector<pet::PetBox> _petViews;
+    /// An index, since the boxes may be filled while a finger is down.
+    std::optional<std::size_t> _pressed;
 };
 
 }  // namespace pack
