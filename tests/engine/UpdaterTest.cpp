@@ -1,4 +1,5 @@
 #include <mutex>
+#include <thread>
 
 #include <zip.h>
 
@@ -12,11 +13,13 @@ namespace {
 namespace fs = std::filesystem;
 using enum UpdateCode;
 using Contents = std::map<std::string, std::string>;
+constexpr auto SLOW = std::chrono::milliseconds(300);
 
 class UpdaterTest : public WebTest {
 protected:
     UpdaterTest() {
         server.Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            if (request.matches[1] == slowPath()) std::this_thread::sleep_for(SLOW);
             const std::lock_guard lock(_mutex);
             const auto file = _served.find(request.matches[1]);
             response.status = file == _served.end() ? 404 : 200;
@@ -46,6 +49,17 @@ protected:
         const std::lock_guard lock(_mutex);
         _served = std::move(files);
         _served["manifest"] = std::move(manifest);
+    }
+
+    /// Delays the answers for one file, so that an update can be cut off before it arrives.
+    void slowDown(std::string path) {
+        const std::lock_guard lock(_mutex);
+        _slowPath = std::move(path);
+    }
+
+    std::string slowPath() {
+        const std::lock_guard lock(_mutex);
+        return _slowPath;
     }
 
     void publish(std::string_view version, const Contents& files) {
@@ -97,6 +111,7 @@ private:
     TemporaryFolder _bundle;
     std::mutex _mutex;
     Contents _served;
+    std::string _slowPath;
 };
 
 TEST_F(UpdaterTest, FollowsVersionsDownloadingOnlyWhatChanged) {
@@ -168,8 +183,11 @@ TEST_F(UpdaterTest, AFailureHalfWayLeavesTheOldFiles) {
         expectFailure(DECOMPRESSION_ERROR);
     }
 
+    // Cut off after the first file, while the second is still on its way.
     publish("1.2.5", next);
+    slowDown("res/b");
     expectFailure(ASSET_UPDATED);
+    slowDown({});
 
     publish("1.2.6", {{"res/a", "old"}, {"res/c", "new"}});
     EXPECT_EQ(run(), UPDATE_FINISHED);

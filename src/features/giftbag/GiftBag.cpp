@@ -15,12 +15,15 @@ void disable(const std::weak_ptr<engine::Node>& button) {
 
 }  // namespace
 
+std::optional<std::size_t> levelIndex(const vip::VipInfo& info, std::size_t size) {
+    const int level = info.getVipLevel().value_or(0);
+    if (level < 1 || static_cast<std::size_t>(level) > size) return std::nullopt;
+    return static_cast<std::size_t>(level - 1);
+}
+
 GiftBag VipLevelFactory::create(const GiftBagRow& row, const vip::VipInfo& param) {
-    const int level = param.getVipLevel().value_or(0);
-    std::optional<int> id;
-    if (level >= 1 && level <= std::ssize(row.data))
-        id = row.data[static_cast<std::size_t>(level - 1)];
-    return {id, row.pc, param};
+    const auto index = levelIndex(param, row.data.size());
+    return {index ? std::optional(row.data[*index]) : std::nullopt, row.pc, param};
 }
 
 void GiftBag::bind(engine::Widget& button, Tap callback) {

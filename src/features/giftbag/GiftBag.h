@@ -62,6 +62,10 @@ private:
     Tap _callback;
 };
 
+/// Where the player's VIP level stands in a table by level from 1; none when the table has no row
+/// for it.
+std::optional<std::size_t> levelIndex(const vip::VipInfo& info, std::size_t size);
+
 /// A bag with the row's id.
 struct GiftBagCommonFactory {
     static GiftBag create(const GiftBagRow& row, const vip::VipInfo& param) {

@@ -14,7 +14,6 @@ public:
 
     GiftBagEvent(EventName<GiftBagEvent> name, Key key) : MyEvent(name), _key(key) {}
 
-    Key getKey() const { return _key; }
     bool isDayGained() const { return _key == Key::dayGained; }
     bool isWeekGained() const { return _key == Key::weekGained; }
     bool isMonthGained() const { return _key == Key::monthGained; }

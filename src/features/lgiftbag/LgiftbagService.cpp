@@ -21,8 +21,8 @@ void query(Reply reply) {
 
 LgiftbagService::LgiftbagService()
     : _offer(FLAG_FILE, std::nullopt, query, [](nxq::View reply) {
-          // A text, unlike most flags.
-          return reply["hg"].text() == "1";
+          // Only the text "1", unlike most flags: a number does not count.
+          return reply["hg"].raw() == "1";
       }) {}
 
 void LgiftbagService::get(Callback<nxq::View> callback) {

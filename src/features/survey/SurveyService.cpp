@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "connection/session.h"
 #include "features/material/AmountUpdateService.h"
 #include "features/material/Gain.h"
 #include "features/survey/SurveyClient.h"
@@ -46,11 +45,8 @@ std::string SurveyService::answerText(const std::vector<Answer>& answers) {
 }
 
 std::vector<Answer>& SurveyService::answers() {
-    if (_answeredBy != session().userName) {
-        _answers.clear();
-        _answeredBy = session().userName;
-    }
-    return _answers;
+    if (!_answers.get()) _answers.put({});
+    return *_answers.get();
 }
 
 void SurveyService::onFinished(int rewardKey, nxq::View reply) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/cache/caches.h"
 #include "engine/Context.h"
 #include "features/survey/OneTimeOffer.h"
 #include "foundation/common/Guard.h"
@@ -42,8 +43,7 @@ private:
     void onFinished(int rewardKey, nxq::View reply);
 
     OneTimeOffer _offer;
-    std::vector<Answer> _answers;
-    std::string _answeredBy;
+    ForUser<std::vector<Answer>> _answers;
     bool _finishing = false;
 };
 

@@ -1,10 +1,12 @@
 #include <ctime>
 
+#include "engine/gfx/TextureCache.h"
 #include "engine/text/Label.h"
 #include "features/giftbag/GiftBagConfig.h"
 #include "features/giftbag/GiftBagService.h"
 #include "features/giftbag/view/NoVipPanel.h"
 #include "features/giftbag/view/VipPanel.h"
+#include "foundation/ghelper.h"
 #include "foundation/util/descendants.h"
 #include "tests/support/ServiceTest.h"
 
@@ -53,6 +55,16 @@ struct GiftBags : ServiceTest {
         nxq::Value record{{"t", 1}};
         if (level) record["l"] = *level;
         return vip::VipInfo::parseInfo(record);
+    }
+
+    template <class Screen>
+    static void open(const vip::VipInfo& info) {
+        ghelper::openDialogPanel<Screen>({}, info);
+        while (engine::TextureCache::getInstance().isDecoding()) frame();
+    }
+
+    static engine::Widget& button(std::string_view name) {
+        return dynamic_cast<engine::Widget&>(*scene().seek(name));
     }
 };
 
@@ -158,24 +170,69 @@ TEST_F(GiftBags, TheStartUpCheckCountsTheClaimedBagsAfresh) {
     EXPECT_EQ(claimable, false);
     EXPECT_TRUE(NoVipPanel::isAllGain());
 
-    // A level without a week bag counts it as claimed, and leaves it out.
-    claimable.reset();
-    VipPanel::checkResult(answer, vipOfLevel(7));
-    answerCheck({58}, {10});
-    EXPECT_EQ(claimable, std::nullopt) << "no answer before the daily gift";
-    expectSent("21_0_A");
-    reply("21_0_A", {{"l", {{{"k", 2}, {"v", 1}, {"g", 0}}}}});
-    EXPECT_EQ(claimable, true);
-    EXPECT_FALSE(VipPanel::isAllGain());
+    const struct {
+        int level;
+        std::vector<int> ids;
+        /// Times the daily gift was taken: 0 leaves it to take.
+        int dailyTaken;
+        bool claimable, allGained;
+    } cases[] = {
+        // A level without a week bag leaves it out, and counts it as claimed.
+        {7, {58}, 1, false, true},
+        {2, {54, 58}, 0, true, false},
+        {2, {54, 58}, 1, false, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.level << " " << each.dailyTaken);
+        dropConnection();
+        logIn();
+        claimable.reset();
+        VipPanel::checkResult(answer, vipOfLevel(each.level));
+        answerCheck(each.ids, std::vector<int>(each.ids.size(), 10));
+        EXPECT_EQ(claimable, std::nullopt) << "no answer before the daily gift";
+        expectSent("21_0_A");
+        reply("21_0_A", {{"l", {{{"k", 2}, {"v", 1}, {"g", each.dailyTaken}}}}});
+        EXPECT_EQ(claimable, each.claimable);
+        EXPECT_EQ(VipPanel::isAllGain(), each.allGained);
+    }
+}
 
-    dropConnection();
-    logIn();
-    VipPanel::checkResult(answer, vipOfLevel(2));
-    answerCheck({54, 58}, {10, 10});
-    expectSent("21_0_A");
-    reply("21_0_A", {{"l", {{{"k", 2}, {"v", 1}, {"g", 1}}}}});
-    EXPECT_EQ(claimable, false);
-    EXPECT_TRUE(VipPanel::isAllGain());
+TEST_F(GiftBags, TheDailyGiftCanBeTakenOnlyWhenItsStateSaysSo) {
+    const std::pair<nxq::Value, bool> cases[] = {
+        {{{"k", 2}, {"v", 1}, {"g", 0}}, true},
+        {{{"k", 2}, {"v", 0}, {"g", 0}}, false},
+        {{{"k", 2}, {"v", 1}, {"g", 1}}, false},
+        // No state at all.
+        {{{"k", 3}, {"v", 1}, {"g", 0}}, false},
+    };
+    for (const auto& [entry, enabled] : cases) {
+        SCOPED_TRACE(entry.dump());
+        open<VipPanel>(vipOfLevel(3));
+        EXPECT_THAT(takeCommands(), ElementsAre("33_3", "21_0_A"));
+        reply("33_3", {{"ids", {55, 58}}, {"r", {1, 1}}});
+        reply("21_0_A", {{"l", {entry}}});
+        EXPECT_EQ(button("day").isEnabled(), enabled);
+        EXPECT_TRUE(button("week").isEnabled());
+
+        modal::closeAll();
+        dropConnection();
+        logIn();
+    }
+}
+
+TEST_F(GiftBags, TheScreenOfNoVipTellsOfARefusalThatTheCacheAnswers) {
+    open<NoVipPanel>(vipOfLevel(0));
+    answerCheck({94, 79}, {1, 1});
+    // Claimed elsewhere since the screen asked.
+    service.gainGiftBag({.id = 94, .materialKey = 1}, nullptr);
+    takeSent();
+    reply("33_2", {{"res", 1}});
+
+    tap(button("day"));
+    EXPECT_THAT(takeCommands(), IsEmpty());
+    EXPECT_THAT(texts(), Contains("NoVipPanel:getGiftBag10"));
+    EXPECT_THAT(texts(), Not(Contains("已经领取过了")));
+    EXPECT_EQ(modal::loadingCount(), 0);
 }
 
 }  // namespace

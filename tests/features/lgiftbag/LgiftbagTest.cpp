@@ -1,6 +1,5 @@
 #include "features/lgiftbag/LgiftbagService.h"
-#include "foundation/util/file.h"
-#include "tests/support/ServiceTest.h"
+#include "tests/features/survey/OfferTest.h"
 
 using namespace lgiftbag;
 using testing::ElementsAre;
@@ -8,45 +7,39 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr std::string_view FILE_NAME = "lgiftbag.bin";
-
-ByteBuffer record(std::string_view userName, bool taken) {
-    return ByteBuffer().writeUTF(userName).writeBoolean(taken);
-}
-
-struct Lgiftbag : ServiceTest {
-    /// The answer, unless it is yet to come.
-    std::optional<bool> ask() {
-        const auto before = heard.size();
-        service.hasJoined([this](bool joined) { heard.push_back(joined); });
-        return heard.size() > before ? std::optional<bool>(heard.back()) : std::nullopt;
-    }
-
-    static std::string flagFile() {
-        const auto content = util::file::getf(FILE_NAME);
-        return content ? content->getBytes() : "";
-    }
+struct Lgiftbag : OfferTest {
+    Lgiftbag()
+        : OfferTest({.fileName = LgiftbagService::FLAG_FILE,
+                     .hasJoined =
+                         [](Callback<bool> callback) {
+                             LgiftbagService::getInstance().hasJoined(std::move(callback));
+                         },
+                     .query = "1007_1",
+                     .queryParams = {{"ai", 0}, {"cai", 180}}}) {}
 
     LgiftbagService& service = LgiftbagService::getInstance();
-    std::vector<bool> heard;
 };
+
+TEST_F(Lgiftbag, TheFlagFileCountsOnlyItsLastWholeRecordOfTheUser) {
+    expectTheFlagFileCases();
+}
 
 TEST_F(Lgiftbag, OnlyTheText1CountsAsClaimed) {
     const std::pair<nxq::Value, bool> cases[] = {
-        {"1", true}, {1, true}, {"0", false}, {true, false}, {nullptr, false}};
+        {"1", true}, {1, false}, {"0", false}, {true, false}, {nullptr, false}};
     int user = 20000;
     for (const auto& [hg, taken] : cases) {
         SCOPED_TRACE(nlohmann::json(hg).dump());
         logIn(std::to_string(++user));
         EXPECT_EQ(ask(), std::nullopt);
-        expectSent("1007_1", {{"ai", 0}, {"cai", 180}});
+        expectQuery();
         reply("1007_1", {{"hg", hg}});
         EXPECT_EQ(heard.back(), taken);
     }
 }
 
 TEST_F(Lgiftbag, AClaimReplacesAnotherAccountsRecordAndARefusalLeavesIt) {
-    ASSERT_TRUE(util::file::savef(FILE_NAME, record("10002", true)));
+    ASSERT_TRUE(util::file::savef(LgiftbagService::FLAG_FILE, record("10002", true)));
     std::vector<std::optional<int>> results;
     const auto claim = [&] {
         service.get([&](nxq::View reply) { results.push_back(reply["r"].integer()); });
@@ -60,7 +53,7 @@ TEST_F(Lgiftbag, AClaimReplacesAnotherAccountsRecordAndARefusalLeavesIt) {
     reply("1007_1", {{"r", 0}});
     EXPECT_EQ(flagFile(), record("10002", true).getBytes());
     EXPECT_EQ(ask(), std::nullopt);
-    expectSent("1007_1", {{"ai", 0}, {"cai", 180}});
+    expectQuery();
     reply("1007_1", {{"hg", "0"}});
 
     EXPECT_NE(claim(), refused);
@@ -75,7 +68,7 @@ TEST_F(Lgiftbag, AClaimReplacesAnotherAccountsRecordAndARefusalLeavesIt) {
 
     logIn("10002");
     EXPECT_EQ(ask(), std::nullopt) << "the device now remembers the other account";
-    expectSent("1007_1", {{"ai", 0}, {"cai", 180}});
+    expectQuery();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "features/survey/SurveyManager.h"
 #include "foundation/dialog/modal.h"
 #include "foundation/util/file.h"
-#include "tests/support/ServiceTest.h"
+#include "tests/features/survey/OfferTest.h"
 
 using namespace survey;
 using testing::ElementsAre;
@@ -15,25 +15,18 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr std::string_view FILE_NAME = "survey.bin";
 constexpr int QUESTIONS = SurveyConfig::questions.size();
 
-ByteBuffer record(std::string_view userName, int surveyId, bool taken) {
-    return ByteBuffer().writeUTF(userName).writeByte(surveyId).writeBoolean(taken);
-}
-
-struct Survey : ServiceTest {
-    /// The answer, unless it is yet to come.
-    std::optional<bool> ask() {
-        const auto before = heard.size();
-        service.hasJoined([this](bool joined) { heard.push_back(joined); });
-        return heard.size() > before ? std::optional<bool>(heard.back()) : std::nullopt;
-    }
-
-    static std::string flagFile() {
-        const auto content = util::file::getf(FILE_NAME);
-        return content ? content->getBytes() : "";
-    }
+struct Survey : OfferTest {
+    Survey()
+        : OfferTest({.fileName = SurveyService::FLAG_FILE,
+                     .offerId = SurveyConfig::surveyId,
+                     .hasJoined =
+                         [](Callback<bool> callback) {
+                             SurveyService::getInstance().hasJoined(std::move(callback));
+                         },
+                     .query = "90_199_0",
+                     .queryParams = nxq::Value::object()}) {}
 
     /// The key of the one finish sent since the last take.
     int takeFinish(std::string_view answers) {
@@ -63,58 +56,11 @@ struct Survey : ServiceTest {
     }
 
     SurveyService& service = SurveyService::getInstance();
-    std::vector<bool> heard;
     int finishReplies = 0;
 };
 
 TEST_F(Survey, TheFlagFileCountsOnlyItsLastWholeRecordOfTheUserAndTheSurvey) {
-    struct Record {
-        bool mine;
-        int surveyId = 1;
-        bool taken = true;
-    };
-    struct Case {
-        std::string_view name;
-        std::vector<Record> records;
-        bool taken;
-        /// Bytes cut off the end.
-        std::size_t cut = 0;
-    };
-    const Case cases[] = {
-        {"taken", {{true}}, true},
-        {"another survey", {{true, 2}}, false},
-        {"another user", {{false}}, false},
-        {"not taken", {{true, 1, false}}, false},
-        {"another user last", {{true}, {false}}, false},
-        {"the user last", {{false}, {true}}, true},
-        {"cut off", {{true}, {true}}, false, 1},
-    };
-    int user = 20000;
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
-        const std::string self = std::to_string(++user);
-        std::string content;
-        for (const Record& one : each.records) {
-            content += record(one.mine ? self : "other", one.surveyId, one.taken).getBytes();
-        }
-        content.resize(content.size() - each.cut);
-        ASSERT_TRUE(util::file::savef(FILE_NAME, ByteBuffer(content)));
-        logIn(self);
-
-        const auto joined = ask();
-        if (each.taken) {
-            EXPECT_EQ(joined, true);
-            EXPECT_THAT(takeSent(), IsEmpty());
-        } else {
-            EXPECT_EQ(joined, std::nullopt);
-            expectSent("90_199_0");
-        }
-    }
-
-    ASSERT_TRUE(engine::writeFile(writable() / FILE_NAME, "not hex"));
-    logIn("20100");
-    EXPECT_EQ(ask(), std::nullopt);
-    expectSent("90_199_0");
+    expectTheFlagFileCases();
 }
 
 TEST_F(Survey, TheFirstReplyAnswersEveryCallerAndHoldsForItsUserForTheRun) {
@@ -152,7 +98,7 @@ TEST_F(Survey, AnotherUserStartsWithoutTheAnswersOfTheFormerOne) {
 }
 
 TEST_F(Survey, ASuccessfulFinishWritesOneRecordAndARefusalNothing) {
-    ASSERT_TRUE(util::file::savef(FILE_NAME, record("10002", 1, true)));
+    ASSERT_TRUE(util::file::savef(SurveyService::FLAG_FILE, record("10002", true)));
     service.answer({2});
     service.answer({1});
     service.answer({3, 1});
@@ -164,7 +110,7 @@ TEST_F(Survey, ASuccessfulFinishWritesOneRecordAndARefusalNothing) {
     finish();
     const int refused = takeFinish("2#1#3,1");
     reply("90_199_1", {{"r", 0}});
-    EXPECT_EQ(flagFile(), record("10002", 1, true).getBytes());
+    EXPECT_EQ(flagFile(), record("10002", true).getBytes());
 
     finish();
     EXPECT_NE(takeFinish("2#1#3,1"), refused) << "each finish has a key of its own";
@@ -180,7 +126,7 @@ TEST_F(Survey, ASuccessfulFinishWritesOneRecordAndARefusalNothing) {
 
 TEST_F(Survey, AFlagFileThatCannotBeWrittenStillLetsTheRewardAndTheCallbackFollow) {
     material::AmountUpdateService::getInstance().init();
-    std::filesystem::create_directory(writable() / FILE_NAME);
+    std::filesystem::create_directory(writable() / SurveyService::FLAG_FILE);
     int replies = 0;
     service.finish([&](nxq::View) { ++replies; });
     const int key = takeFinish("");

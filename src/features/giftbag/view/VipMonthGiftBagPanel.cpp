@@ -1,8 +1,7 @@
 #include "features/giftbag/view/VipMonthGiftBagPanel.h"
 
-#include <fmt/format.h>
-
 #include "engine/gfx/Sprite.h"
+#include "features/giftbag/view/VipWeekGiftBagPanel.h"
 #include "features/pack/view/storage/StoragePanel.h"
 #include "features/pet/view/PetIconLoader.h"
 #include "features/pet/view/PetRaceIdSelect.h"
@@ -10,12 +9,6 @@
 #include "foundation/ui/uihelper.h"
 
 namespace giftbag {
-
-namespace {
-
-constexpr int LEVEL_FRAMES = 6;
-
-}  // namespace
 
 void VipMonthGiftBagPanel::init() {
     engine::Layout& view = loadLayout("activity/giftbag/month/main.csb");
@@ -28,10 +21,9 @@ void VipMonthGiftBagPanel::init() {
     });
     uihelper::addNodeClickEventListener(main.child("get"), [this] { get(); });
 
-    // Another level keeps the layout's picture.
-    if (const int level = _info.getVipLevel().value_or(0); level >= 1 && level <= LEVEL_FRAMES)
-        main.child<engine::Sprite>("vip").setImage(
-            fmt::format("activity/giftbag/vip{}.png", level));
+    // The week bag's frame of the level; another level keeps the layout's picture.
+    if (const WeekBagRow* row = VipWeekGiftBagPanel::rowOf(_info))
+        main.child<engine::Sprite>("vip").setImage(row->frame);
 
     keep(bus().addEventListener(pet::PackUpdateEvent::_ON_PACK_UPDATE, this,
                                 &VipMonthGiftBagPanel::onPackUpdate));

@@ -9,9 +9,8 @@
 namespace giftbag {
 
 const WeekBagRow* VipWeekGiftBagPanel::rowOf(const vip::VipInfo& info) {
-    const int level = info.getVipLevel().value_or(0);
-    if (level < 1 || level > std::ssize(rows)) return nullptr;
-    return &rows[static_cast<std::size_t>(level - 1)];
+    const auto index = levelIndex(info, rows.size());
+    return index ? &rows[*index] : nullptr;
 }
 
 void VipWeekGiftBagPanel::init() {
