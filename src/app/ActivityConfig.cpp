@@ -39,13 +39,13 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<props::PropsActivity>("propsActivity", "props"),
-    activityRow<usercard::UserCardActivity>("userCardActivity", "renwu"),
     activityRow<pack::PackActivity>("packActivity", "jinglin"),
     activityRow<battle::BattleActivity>("battleActivity"),
+    activityRow<usercard::UserCardActivity>("userCardActivity", "renwu"),
+    activityRow<house::HouseActivity>("houseActivity", "house"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<arena::ArenaActivity>("arenaActivity", "arena"),
     activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
-    activityRow<house::HouseActivity>("houseActivity", "house"),
     activityRow<swimming::SwimmingActivity>("SwimmingActivity", "swim"),
 };
 
