@@ -55,16 +55,21 @@ void SignService::loadSignInfo(Callback<const SignInfo&> callback) {
 
 void SignService::sign(Reply callback) {
     const int key = takeRewardKey();
+    _signing = true;
+    const auto settle = guarded([this] { _signing = false; });
     const auto onSigned = guarded([this] {
         if (SignInfo* info = _signInfo.peek()) info->onSigned();
     });
-    SignClient::sign(key, [=](nxq::View reply) {
-        if (succeeded(reply)) {
-            onSigned();
-            material::Gain::showBonus(key);
-        }
-        callback(reply);
-    });
+    SignClient::sign(key, orElse(
+                              [=](nxq::View reply) {
+                                  settle();
+                                  if (succeeded(reply)) {
+                                      onSigned();
+                                      material::Gain::showBonus(key);
+                                  }
+                                  callback(reply);
+                              },
+                              settle));
 }
 
 void SignService::getMonthSignInfo(Callback<const MonthSignInfo&> callback) {
@@ -92,18 +97,25 @@ void SignService::signMonthRepairePrize(Reply callback) {
 
 void SignService::claimMonth(std::string_view command, Reply callback) {
     const int key = takeRewardKey();
+    _claimingMonth = true;
+    const auto settle = guarded([this] { _claimingMonth = false; });
     const auto onClaimed = guarded([this] {
         if (MonthSignInfo* info = _monthSignInfo.get()) info->onClaimed();
     });
-    SignClient::signMonth(command, key, [=](nxq::View reply) {
-        if (succeeded(reply)) {
-            onClaimed();
-            material::Gain::showBonus(key);
-        } else if (const auto text = monthResultText(reply["r"].integer())) {
-            uihelper::createMessageBox(*text);
-        }
-        callback(reply);
-    });
+    SignClient::signMonth(
+        command, key,
+        orElse(
+            [=](nxq::View reply) {
+                settle();
+                if (succeeded(reply)) {
+                    onClaimed();
+                    material::Gain::showBonus(key);
+                } else if (const auto text = monthResultText(reply["r"].integer())) {
+                    uihelper::createMessageBox(*text);
+                }
+                callback(reply);
+            },
+            settle));
 }
 
 }  // namespace sign

@@ -20,6 +20,8 @@ public:
     void loadSignInfo(Callback<const SignInfo&> callback = nullptr);
     /// Hands on any reply; `r` 1 is success.
     void sign(Reply callback);
+    /// From the sign-in until its reply comes or is given up.
+    bool isSigning() const { return _signing; }
 
     /// Answers at once from the cache. Without a callback it always loads anew.
     void getMonthSignInfo(Callback<const MonthSignInfo&> callback);
@@ -31,12 +33,17 @@ public:
     void signMonth(Reply callback);
     /// The same for a day that was missed.
     void signMonthRepairePrize(Reply callback);
+    /// From a claim of either kind until its reply comes or is given up. A second claim would
+    /// take over the first one's reply, and its reward would be looked up under the wrong key.
+    bool isClaimingMonth() const { return _claimingMonth; }
 
 private:
     void claimMonth(std::string_view command, Reply callback);
 
     CachedLoad<SignInfo> _signInfo;
     Online<MonthSignInfo> _monthSignInfo;
+    bool _signing = false;
+    bool _claimingMonth = false;
 };
 
 }  // namespace sign

@@ -1,10 +1,16 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/gfx/TextureCache.h"
+#include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 #include "engine/ui/TableView.h"
+#include "features/material/AmountUpdateService.h"
+#include "features/material/view/CommonGainContainer.h"
+#include "features/sign/MonthDays.h"
 #include "features/sign/SignActivity.h"
 #include "features/sign/view/DayPanel.h"
 #include "features/sign/view/MonthPanel.h"
@@ -42,18 +48,29 @@ protected:
         scene().addChild(_container);
     }
 
-    DayPanel& openDay(const Value& week) {
+    /// Its state is asked, not answered.
+    DayPanel& addDay() {
         auto& panel = _container->add<DayPanel>(*_container);
         expectSent("1007_1", {{"ai", 0}, {"cai", 181}});
+        return panel;
+    }
+
+    DayPanel& openDay(const Value& week) {
+        DayPanel& panel = addDay();
         reply("1007_1", week);
         return panel;
     }
 
     /// Its state and the player's shards are asked, not answered.
     MonthPanel& addMonth(std::optional<vip::VipInfo> vip = std::nullopt) {
-        auto& panel = _container->add<MonthPanel>(*_container, std::move(vip));
+        MonthPanel& panel = addMonthFromCache(std::move(vip));
         EXPECT_THAT(takeCommands(), ElementsAre("37_275_0", "3_101"));
         return panel;
+    }
+
+    /// Asks what is not cached.
+    MonthPanel& addMonthFromCache(std::optional<vip::VipInfo> vip = std::nullopt) {
+        return _container->add<MonthPanel>(*_container, std::move(vip));
     }
 
     void answerMonth(const Value& month, int shards = 0) {
@@ -70,7 +87,11 @@ protected:
         return panel;
     }
 
-    void closeTab() { _container->removeAllChildren(); }
+    /// And frees it at the frame's end.
+    void closeTab() {
+        _container->removeAllChildren();
+        frame();
+    }
 
     /// So that the states are asked again.
     void reopen() {
@@ -164,7 +185,16 @@ TEST_F(SignScreens, ARefusedOrLostSignInLeavesTheWeekAsItWasAndMayBeTriedAgain) 
     EXPECT_THAT(heard, IsEmpty());
 }
 
-TEST_F(SignScreens, ASuccessAnsweredAfterTheTabHasGoneStillReachesTheActivity) {
+TEST_F(SignScreens, RepliesAfterTheTabHasGoneTouchNothingButASuccessStillReachesTheActivity) {
+    addDay();
+    closeTab();
+    reply("1007_1", {{"hs", "0"}, {"sd", "1,0"}});
+    addMonth();
+    closeTab();
+    answerMonth({{"agp", 3}}, 5);
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    reopen();
+
     openDay({{"hs", "0"}, {"sd", "1,0"}});
     tap(node("sign"));
     takeSent();
@@ -260,6 +290,49 @@ TEST_F(SignScreens, TheMonthTakesOneClaimAtATimeAndOnlyOnceItsStateHasCome) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(SignScreens, AClaimStillUnderWayWhenTheTabIsReopenedBlocksTheNewTab) {
+    material::AmountUpdateService::getInstance().init();
+    openMonth({{"agp", 5}}, 18);
+    tap(node("sign"));
+    const int key = nxq::View(takeSent().at(0).params)["ci"].integer().value();
+    closeTab();
+
+    addMonthFromCache();
+    takeSent();
+    EXPECT_TRUE(signEnabled()) << "the cache has not heard of the claim yet";
+    tap(node("sign"));
+    EXPECT_THAT(takeSent(), IsEmpty()) << "a second claim would take the first one's reply";
+
+    reply("3_0", {{"t", 8}, {"c", key}, {"l", Value::array({{{"i", 759}, {"n", 2}}})}});
+    reply("37_275_1", {{"r", 1}});
+    int gainPopUps = 0;
+    util::forEachDescendant<material::CommonGainContainer>(scene(), [&](auto&) { ++gainPopUps; });
+    EXPECT_EQ(gainPopUps, 1) << "under the first claim's key";
+    EXPECT_THAT(heard, ElementsAre(Key::monthSigned));
+    closeTab();
+    const MonthPanel& panel = addMonthFromCache();
+    EXPECT_EQ(stampOf(panel, 6), "activity/sign/signed3.png");
+    EXPECT_FALSE(signEnabled());
+}
+
+TEST_F(SignScreens, EverySpecialDayShowsTheAmountAndTheVipExtraThatItsClaimCounts) {
+    for (const SpecialDay& day : SPECIAL_DAYS) {
+        SCOPED_TRACE(day.layout);
+        std::vector<std::string> texts;
+        util::forEachDescendant<engine::Label>(
+            *engine::Layout::require(day.layout),
+            [&](const engine::Label& label) { texts.push_back(label.getString()); });
+        EXPECT_THAT(texts, testing::Contains(fmt::format("X{}", day.amount)));
+        const auto vipTags = std::ranges::count_if(
+            texts, [](const std::string& text) { return text.starts_with("VIP"); });
+        if (day.vipLevel) {
+            EXPECT_THAT(texts, testing::Contains(fmt::format("VIP{}+{}", *day.vipLevel,
+                                                             day.vipExtra.value_or(0))));
+        }
+        EXPECT_EQ(vipTags, day.vipLevel ? 1 : 0);
+    }
+}
+
 TEST_F(SignScreens, AClaimBeyondTheTwentyEighthDayAddsNothing) {
     const MonthPanel& panel = openMonth({{"agp", 28}}, 18);
     tap(node("sign"));
@@ -283,21 +356,21 @@ protected:
     }
 
     /// Creates and starts the activity on these states; a screen that opens gets a VIP record.
-    void start(const Value& week, const Value& month) {
+    void start(const Value& week, const Value& month, const Value& vip = {{"t", 0}}) {
         activity = AbstractActivity::create<SignActivity>({"signActivity", "qiandao"});
         activity->onStart();
         expectSent("1007_1", {{"ai", 0}, {"cai", 181}});
         reply("1007_1", week);
         expectSent("37_275_0");
         reply("37_275_0", month);
-        answerVip();
+        answerVip(vip);
     }
 
     /// Once the screen's pictures are in.
-    void answerVip() {
+    void answerVip(const Value& vip = {{"t", 0}}) {
         while (engine::TextureCache::getInstance().isDecoding()) frame();
         for (const auto& request : takeSent()) {
-            if (request.command == "21_1") reply("21_1", {{"info", {{"t", 0}}}});
+            if (request.command == "21_1") reply("21_1", {{"info", vip}});
         }
     }
 
@@ -315,6 +388,22 @@ protected:
 
     ActivityPtr activity;
 };
+
+TEST_F(SignStart, TheMonthTabCountsTheExtrasOfTheVipRecordThatTheStartFetched) {
+    start({{"hs", "1"}, {"sd", "2,0"}}, {{"agp", 11}, {"tgp", false}}, {{"t", 1}, {"l", 3}});
+    ASSERT_EQ(openTab(), "month");
+    EXPECT_THAT(takeCommands(), ElementsAre("3_101")) << "the record is asked once";
+    reply("3_101", {{"data", Value::array()}});
+
+    MonthPanel* tab = nullptr;
+    util::forEachDescendant<MonthPanel>(scene(), [&](MonthPanel& each) { tab = &each; });
+    ASSERT_TRUE(tab);
+    tap(*tab->seek("sign"));
+    expectSent("37_275_1", {{"ci", 1}});
+    reply("37_275_1", {{"r", 1}});
+    EXPECT_EQ(tab->seek("main")->child<engine::Label>("num").getString(), "X9")
+        << "day 12 gives 8, and 1 more from VIP level 3";
+}
 
 TEST_F(SignStart, OpensTheScreenByItselfWhileASignInIsOpen) {
     const struct {

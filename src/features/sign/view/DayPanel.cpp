@@ -41,7 +41,8 @@ void DayPanel::loadInfo() {
 }
 
 void DayPanel::sign() {
-    claim(&SignService::sign, SignEvent::Key::daySigned, [this] { onSigned(); });
+    claim(&SignService::sign, &SignService::isSigning, SignEvent::Key::daySigned,
+          [this] { onSigned(); });
 }
 
 void DayPanel::onSigned() {

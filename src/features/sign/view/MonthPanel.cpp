@@ -148,7 +148,8 @@ int MonthPanel::getNum(int day) const {
 }
 
 void MonthPanel::sign() {
-    claim(&SignService::signMonth, SignEvent::Key::monthSigned, [this] { onClaimed(); });
+    claim(&SignService::signMonth, &SignService::isClaimingMonth, SignEvent::Key::monthSigned,
+          [this] { onClaimed(); });
 }
 
 void MonthPanel::onClaimed() {

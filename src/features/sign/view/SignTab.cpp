@@ -13,21 +13,17 @@ engine::Node& SignTab::loadTab(std::string_view path) {
     return layout.child("main");
 }
 
-void SignTab::claim(void (SignService::*send)(Reply), SignEvent::Key key,
-                    std::function<void()> then) {
-    if (!_next || _claiming) return;
-    _claiming = true;
+void SignTab::claim(void (SignService::*send)(Reply), bool (SignService::*busy)() const,
+                    SignEvent::Key key, std::function<void()> then) {
+    SignService& service = SignService::getInstance();
+    if (!_next || (service.*busy)()) return;
 
-    const auto done = guarded([this, then = std::move(then)](bool succeeded) {
-        _claiming = false;
-        if (succeeded) then();
+    const auto done = guarded(std::move(then));
+    (service.*send)([done, key](nxq::View reply) {
+        if (reply["r"].integer() != 1) return;
+        done();
+        bus().dispatchEvent(SignEvent(SignEvent::SIGN, key));
     });
-    const auto onReply = [done, key](nxq::View reply) {
-        const bool succeeded = reply["r"].integer() == 1;
-        done(succeeded);
-        if (succeeded) bus().dispatchEvent(SignEvent(SignEvent::SIGN, key));
-    };
-    (SignService::getInstance().*send)(orElse(onReply, guarded([this] { _claiming = false; })));
 }
 
 }  // namespace sign

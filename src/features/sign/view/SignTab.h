@@ -19,16 +19,17 @@ protected:
     /// Loads the layout, centred in the container, and gives its node "main".
     engine::Node& loadTab(std::string_view path);
 
-    /// Does nothing until the state has come, or while the last claim is under way. A success
-    /// tells the bus even when the tab has gone meanwhile.
-    void claim(void (SignService::*send)(Reply), SignEvent::Key key, std::function<void()> then);
+    /// Does nothing until the state has come, or while `busy` says that a claim of the kind is
+    /// under way, also one that an earlier tab sent before it was closed. A success tells the bus
+    /// even when the tab has gone meanwhile.
+    void claim(void (SignService::*send)(Reply), bool (SignService::*busy)() const,
+               SignEvent::Key key, std::function<void()> then);
 
     /// The slot or day that the next claim stamps, once the state has come.
     std::optional<int> _next;
 
 private:
     engine::Size _area;
-    bool _claiming = false;
 };
 
 }  // namespace sign
