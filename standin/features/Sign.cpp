@@ -126,6 +126,8 @@ void addSign(Routes& routes) {
     routes.onActivity(WEEK_ACTIVITY, week);
     routes.on("37_275_0", describeMonth);
     routes.on("37_275_1", claimMonth);
+    // No screen makes up a missed day; a caller that does claims the next day like any claim.
+    routes.on("37_275_4", claimMonth);
 }
 
 }  // namespace standin
