@@ -56,10 +56,13 @@ void showVocabularies(Stage& stage, Words&) {
     using Properties = PetBattlePropertyService;
     auto cell = openPage(stage).child("cells").getChildren().begin();
     const auto show = [&](int count, auto icon, auto label) {
-        for (int number = 1; number <= count; ++number, ++cell) {
+        for (int number = 1; number <= count; ++number) {
+            const auto name = label(number);
+            if (name.empty()) continue;  // A number that the table leaves out.
             Node& holder = (*cell)->child("picture");
             holder.addChild(icon(number)).setPosition(holder.getContentSize().center());
-            (*cell)->child<Label>("name").setString(label(number));
+            (*cell)->child<Label>("name").setString(name);
+            ++cell;
         }
     };
     show(26, RaceTypeService::getIconSprite, RaceTypeService::getAttDescById);
