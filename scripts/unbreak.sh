@@ -2,7 +2,8 @@
 # Runs the driver's trials in full over the journeys that exist: each fault at each command's
 # first request, and each damage to each command's first reply or push, in the shortest journey
 # that has it. Prints the command line of every run that fails.
-#   scripts/unbreak.sh [faults|bad|monkey|all] [SEEDS]    (SEEDS: fields tried per damage)
+#   scripts/unbreak.sh [faults|bad|monkey|all] [SEEDS]
+# SEEDS: the fields tried per damage, and the monkey's runs (of TOUCHES, 100,000 by default).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-all}
@@ -13,10 +14,13 @@ trap 'rm -rf "$work"' EXIT
 jobs=${JOBS:-6}
 
 # The journeys, shortest first, and what each meets.
+export drive work
+wc -l tests/journeys/*.journey | grep -v -e total -e /tour.journey | sort -n | awk '{print $2}' |
+    xargs -P "$jobs" -I{} bash -c '
+        "$drive" {} --shots "$work/shots/list-$(basename {})" --list 2>/dev/null |
+            grep -E "^(request|message) " | sed "s|\$| {}|" >"$work/met.$(basename {})"'
 for journey in $(wc -l tests/journeys/*.journey | grep -v total | sort -n | awk '{print $2}'); do
-    [[ $journey == */tour.journey ]] && continue
-    "$drive" "$journey" --shots "$work/shots" --list 2>/dev/null |
-        grep -E '^(request|message) ' | sed "s|\$| $journey|"
+    cat "$work/met.$(basename "$journey")" 2>/dev/null
 done >"$work/met"
 
 runs="$work/runs"
@@ -40,11 +44,12 @@ if [[ $what == bad || $what == all ]]; then
         done >>"$runs"
 fi
 if [[ $what == monkey || $what == all ]]; then
-    for seed in $(seq 1 "$seeds"); do echo "tests/journeys/town.journey --monkey 100000 --seed $seed"; done >>"$runs"
+    for seed in $(seq 1 "$seeds"); do
+        echo "tests/journeys/town.journey --monkey ${TOUCHES:-100000} --seed $seed"
+    done >>"$runs"
 fi
 
 echo "$(wc -l <"$runs") runs"
-export drive work
 # shellcheck disable=SC2016
 xargs -P "$jobs" -L 1 bash -c '
     name=$(echo "$*" | md5sum | cut -c1-12)

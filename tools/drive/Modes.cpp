@@ -250,12 +250,83 @@ private:
     std::string _chosen;
 };
 
+/// Random touches all over the screen, with slow replies among them.
+class MonkeyMode : public Mode {
+public:
+    MonkeyMode(int touches, unsigned seed) : _touches(touches), _random(seed) {}
+
+    void arm(Stage&) override {}
+
+    bool fired(Stage& stage) override {
+        return stage.isRunning() && attemptless(stage, "base_hudLayer");
+    }
+
+    void finish(const Verbs& verbs, Stage& stage) override {
+        for (_done = 0; _done < _touches; ++_done) {
+            if (!stage.isRunning()) verbs.run(stage, "start");
+            if (chance(SLOW_REPLY_CHANCE)) slowNextReply(stage);
+            verbs.run(stage, touch(stage));
+            // A damaged or refused answer may be logged; only a crash or a lock counts here.
+            stage.problems().clear();
+        }
+        openPack(verbs, stage, latestAccount(stage), PACK_SHOWN);
+        stage.problems().clear();
+    }
+
+    std::string describe() const override {
+        return fmt::format("the monkey, at touch {}: {}", _done + 1, _last);
+    }
+
+private:
+    static constexpr double SLOW_REPLY_CHANCE = 0.02;
+    static constexpr double HOLD_CHANCE = 0.1;
+    static constexpr double DRAG_CHANCE = 0.2;
+
+    static bool attemptless(Stage& stage, std::string_view name) {
+        const auto& children = stage.scene().getChildren();
+        return std::ranges::any_of(children, [&](const auto& child) {
+            return child->getName() == name && isShown(*child);
+        });
+    }
+
+    bool chance(double p) { return std::uniform_real_distribution<>(0, 1)(_random) < p; }
+
+    int below(int limit) { return std::uniform_int_distribution<>(0, limit - 1)(_random); }
+
+    void slowNextReply(Stage& stage) {
+        const auto& requests = stage.server().received();
+        const auto& request = requests[static_cast<std::size_t>(below(std::ssize(requests)))];
+        if (request.extension == 0) return;
+        stage.server().delay(request.command, std::chrono::milliseconds(500 + below(4000)));
+    }
+
+    std::string touch(Stage& stage) {
+        const auto size = stage.scene().getContentSize();
+        const int x = below(static_cast<int>(size.width));
+        const int y = below(static_cast<int>(size.height));
+        if (chance(HOLD_CHANCE)) {
+            _last = fmt::format("hold {} {} {}s", x, y, 0.3 + below(15) / 10.0);
+        } else if (chance(DRAG_CHANCE)) {
+            _last = fmt::format("drag {} {} by {} {}", x, y, below(600) - 300, below(400) - 200);
+        } else {
+            _last = fmt::format("poke {} {}", x, y);
+        }
+        return _last;
+    }
+
+    int _touches;
+    int _done = 0;
+    std::mt19937 _random;
+    std::string _last;
+};
+
 }  // namespace
 
 std::unique_ptr<Mode> makeMode(const ModeOptions& options) {
     const int modes = !options.fault.empty() + !options.bad.empty() + (options.monkey > 0);
     if (modes > 1) throw Failure("--fault, --bad and --monkey each make a run of their own");
     if (modes == 0) return nullptr;
+    if (options.monkey < 0) throw Failure("--monkey is a number of touches");
     if (options.monkey == 0 && options.at.empty()) throw Failure("--at names the command");
     if (!options.fault.empty()) {
         if (options.fault != "drop" && options.fault != "mute" && options.fault != "kick") {
@@ -270,7 +341,7 @@ std::unique_ptr<Mode> makeMode(const ModeOptions& options) {
         }
         return std::make_unique<BadMode>(options);
     }
-    throw Failure("the monkey is not built yet");
+    return std::make_unique<MonkeyMode>(options.monkey, options.seed);
 }
 
 }  // namespace drive
