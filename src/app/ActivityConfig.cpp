@@ -14,6 +14,7 @@
 #include "features/pack/PackActivity.h"
 #include "features/props/PropsActivity.h"
 #include "features/pvp/PvpActivity.h"
+#include "features/sign/SignActivity.h"
 #include "features/survey/SurveyActivity.h"
 #include "features/swimming/SwimmingActivity.h"
 #include "features/tactic/TacticActivity.h"
@@ -29,6 +30,7 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
     activityRow<buddy::BuddyActivity>("buddyActivity", "buddy"),
     activityRow<onepiece::OnePieceActivity>("onePieceActivity", "onepiece", "base_activityLayer"),
     activityRow<giftbag::GiftBagActivity>("giftBagActivity", "libao"),
+    activityRow<sign::SignActivity>("signActivity", "qiandao"),
     activityRow<hud::MusicActivity>("musicActivity", "voice"),
     activityRow<survey::SurveyActivity>("surveyActivity", "survey"),
     activityRow<lgiftbag::LgiftbagActivity>("lgiftbagActivity", "lgiftbag"),
@@ -37,13 +39,13 @@ constexpr std::initializer_list<ActivityRow> BaseActivityConfig = {
 
 constexpr std::initializer_list<ActivityRow> ActivityConfig = {
     activityRow<props::PropsActivity>("propsActivity", "props"),
-    activityRow<usercard::UserCardActivity>("userCardActivity", "renwu"),
     activityRow<pack::PackActivity>("packActivity", "jinglin"),
     activityRow<battle::BattleActivity>("battleActivity"),
+    activityRow<usercard::UserCardActivity>("userCardActivity", "renwu"),
+    activityRow<house::HouseActivity>("houseActivity", "house"),
     activityRow<tactic::TacticActivity>("tacticActivity", "zhanshu"),
     activityRow<arena::ArenaActivity>("arenaActivity", "arena"),
     activityRow<warrior::WarriorActivity>("warriorActivity", "bravetower"),
-    activityRow<house::HouseActivity>("houseActivity", "house"),
     activityRow<swimming::SwimmingActivity>("SwimmingActivity", "swim"),
 };
 

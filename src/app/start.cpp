@@ -10,8 +10,8 @@
 #include "app/loader.h"
 #include "connection/net/config.h"
 #include "engine/Errors.h"
-#include "engine/net/Http.h"
 #include "foundation/CoordinateController.h"
+#include "foundation/native.h"
 #include "foundation/util/log.h"
 #include "foundation/util/storage.h"
 #include "native/Crypto.h"
@@ -64,7 +64,7 @@ void launch() {
         throw std::runtime_error("cannot create " +
                                  engine::Files::getInstance().getWritablePath().string());
     }
-    engine::nxq_ccfix_enableHttpCookies(*appDir + "cookie.txt");
+    nxq_ccfix_enableHttpCookies(*appDir + "cookie.txt");
     loader::createScene();
 }
 

@@ -25,7 +25,7 @@ public:
     /// Lets the paths that only a phone takes run on a desktop.
     void setPlatform(std::string_view name) { _platform = name; }
 
-    bool nxq_is_debug() const { return _debug; }
+    bool isDebug() const { return _debug; }
     void setDebug(bool debug) { _debug = debug; }
 
     void setKeepScreenOn(bool on) { Window::getInstance().setKeepScreenOn(on); }

@@ -54,6 +54,8 @@ void Director::changeScenes(std::size_t keep, ScenePtr top) {
         releaseLater(scene);
     }
     if (Scene* running = getRunningScene()) running->setRunning(true);
+    // What loaded before the first scene is not time that its actions should leap over.
+    if (!_lastUpdate && !_stack.empty()) _lastUpdate = _clock.now();
 }
 
 void Director::applyChanges() {
@@ -97,9 +99,21 @@ void Director::update() {
     releaseObjects();
 }
 
+void Director::stopAnimation() {
+    if (!std::exchange(_animating, false)) return;
+    _stoppedAt = _clock.now();
+    Scheduler::getInstance().pause();
+}
+
+void Director::startAnimation() {
+    if (std::exchange(_animating, true)) return;
+    if (_lastUpdate) *_lastUpdate += _clock.now() - _stoppedAt;
+    Scheduler::getInstance().resume();
+}
+
 void Director::animate() {
     const auto now = _clock.now();
-    const Seconds elapsed = now - std::exchange(_lastUpdate, now);
+    const Seconds elapsed = now - std::exchange(_lastUpdate, now).value_or(now);
     if (Scene* scene = getRunningScene()) scene->collectAnimated(_animated);
     for (const NodePtr& node : _animated) node->animate(elapsed);
     _animated.clear();

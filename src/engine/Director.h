@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -51,8 +52,9 @@ public:
 
     void setFrameRate(int framesPerSecond) { _frameTime = Seconds(1.0 / framesPerSecond); }
     /// While stopped, timers and actions stand still; `run` polls and draws, so a video goes on.
-    void stopAnimation() { _animating = false; }
-    void startAnimation() { _animating = true; }
+    /// Started again, they go on from where they stood.
+    void stopAnimation();
+    void startAnimation();
     bool isAnimating() const { return _animating; }
 
     // The parts of a frame, for those who step the loop themselves.
@@ -77,7 +79,9 @@ private:
     std::vector<std::weak_ptr<Poller>> _pollers;
     std::vector<std::shared_ptr<void>> _released;
     std::vector<NodePtr> _animated;
-    std::chrono::nanoseconds _lastUpdate = _clock.now();
+    /// The time up to which actions have run. Animation begins with the first scene.
+    std::optional<std::chrono::nanoseconds> _lastUpdate;
+    std::chrono::nanoseconds _stoppedAt{};
     Seconds _frameTime = FRAME_TIME;
     bool _animating = true;
     bool _ended = false;

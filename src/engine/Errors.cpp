@@ -17,7 +17,12 @@ void reportError(std::string_view message) {
 }
 
 void reportEscape(const std::exception& error) {
-    tell(Errors::getInstance().escaped, error.what());
+    Errors& errors = Errors::getInstance();
+    // Told of its own escape, a listener that throws would be told again without end.
+    if (errors.escaping) return fmt::print(stderr, "error: {}\n", error.what());
+    errors.escaping = true;
+    tell(errors.escaped, error.what());
+    errors.escaping = false;
 }
 
 }  // namespace engine

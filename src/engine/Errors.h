@@ -16,6 +16,8 @@ struct Errors : Singleton<Errors> {
     Signal<std::string_view> reported;
     /// The text of an exception that escaped a callback.
     Signal<std::string_view> escaped;
+    /// While `escaped` is told: an escape from one of its own listeners is only printed.
+    bool escaping = false;
 };
 
 void reportError(std::string_view message);

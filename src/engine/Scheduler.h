@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/Clock.h"
 #include "engine/Context.h"
@@ -26,10 +27,16 @@ public:
     /// Harmless for a timer that has ended, and from the timer's own callback.
     void unschedule(TimerId id);
 
-    /// A handle that ends the timer with itself.
+    /// A handle that ends the timer of the current scheduler with itself. Once that scheduler is
+    /// gone, the handle does nothing.
     static Subscription scoped(TimerId id);
 
-    std::size_t timerCount() const { return _timers.size(); }
+    std::size_t timerCount() const { return _timers->size(); }
+
+    /// While paused, the timers' time stands still: a timer falls due as much later as the pause
+    /// lasted, and one made meanwhile counts from its end.
+    void pause();
+    void resume();
 
     void update();
     void shutdown();
@@ -41,10 +48,16 @@ private:
         std::chrono::nanoseconds due;
         int remaining;
     };
+    using Timers = std::map<TimerId, std::shared_ptr<Timer>>;
+
+    /// The clock's time less the pauses.
+    std::chrono::nanoseconds now() const { return _pausedAt.value_or(_clock.now() - _paused); }
 
     const Clock& _clock = Clock::getInstance();
-    std::map<TimerId, std::shared_ptr<Timer>> _timers;
+    std::shared_ptr<Timers> _timers = std::make_shared<Timers>();
     std::uint64_t _lastId = 0;
+    std::chrono::nanoseconds _paused{};
+    std::optional<std::chrono::nanoseconds> _pausedAt;
 };
 
 }  // namespace engine

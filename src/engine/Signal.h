@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -10,8 +11,12 @@
 
 namespace engine {
 
+/// Defined with the engine's errors, which are told through signals themselves.
+void reportEscape(const std::exception& error);
+
 /// Tells its listeners in the order of registration. One that is removed meanwhile is skipped and
-/// one that is added meanwhile waits for the next notice; a listener may destroy the signal.
+/// one that is added meanwhile waits for the next notice; a listener may destroy the signal. An
+/// exception that escapes a listener is reported, and the others are still told.
 template <class... Args>
 class Signal {
 public:
@@ -32,7 +37,12 @@ public:
     void emit(Args... args) const {
         const auto listeners = _listeners;
         for (const auto& listener : List(*listeners)) {
-            if (std::ranges::find(*listeners, listener) != listeners->end()) (*listener)(args...);
+            if (std::ranges::find(*listeners, listener) == listeners->end()) continue;
+            try {
+                (*listener)(args...);
+            } catch (const std::exception& error) {
+                reportEscape(error);
+            }
         }
     }
 

@@ -1,5 +1,8 @@
 #include <future>
 
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
 #include "tests/engine/WebTest.h"
 
 namespace engine {
@@ -78,7 +81,7 @@ TEST_F(HttpTest, TimesOutOnceByTheEngineClockWhileOthersGoOn) {
 
 TEST_F(HttpTest, CookiesOutliveTheRunInAnOwnerOnlyFile) {
     const Path file = writable() / "cookie.txt";
-    nxq_ccfix_enableHttpCookies(file);
+    Http::getInstance().enableCookies(file);
     EXPECT_EQ(fetch({.url = url("/cookie")}).body, "");
     EXPECT_EQ(fetch({.url = url("/cookie")}).body, "visit=7");
     using std::filesystem::perms;
@@ -86,8 +89,49 @@ TEST_F(HttpTest, CookiesOutliveTheRunInAnOwnerOnlyFile) {
 
     Context::reset<Http>();
     EXPECT_EQ(fetch({.url = url("/cookie")}).body, "");
-    nxq_ccfix_enableHttpCookies(file);
+    Http::getInstance().enableCookies(file);
     EXPECT_EQ(fetch({.url = url("/cookie")}).body, "visit=7");
+}
+
+/// A certificate for this machine that no authority has signed.
+class SelfSigned {
+public:
+    SelfSigned() {
+        X509* certificate = _certificate.get();
+        X509_set_version(certificate, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+        X509_set_pubkey(certificate, _key.get());
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(certificate, name);
+        X509_sign(certificate, _key.get(), EVP_sha256());
+    }
+
+    X509* certificate() const { return _certificate.get(); }
+    EVP_PKEY* key() const { return _key.get(); }
+
+private:
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> _key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> _certificate{X509_new(), X509_free};
+};
+
+TEST_F(HttpTest, RefusesACertificateThatNoAuthoritySigned) {
+    const SelfSigned identity;
+    httplib::SSLServer secure(identity.certificate(), identity.key());
+    secure.Get("/echo", [](Request, Response response) { response.body = "plain"; });
+    const int port = secure.bind_to_any_port("127.0.0.1");
+    const std::jthread serving([&] { secure.listen_after_bind(); });
+    pollUntil([&] { return secure.is_running(); });
+
+    const HttpResponse response = fetch({.url = fmt::format("https://127.0.0.1:{}/echo", port)});
+    EXPECT_EQ(response.status, 0);
+    EXPECT_EQ(response.body, "");
+    EXPECT_THAT(response.error, testing::HasSubstr("certificate"));
+    Context::reset<Http>();
+    secure.stop();
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "engine/Errors.h"
 #include "engine/Scheduler.h"
 #include "engine/input/TouchDispatcher.h"
 #include "tests/support/EngineTest.h"
@@ -75,8 +78,16 @@ TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnCallback) {
     scene().runAction(call([&] { scene().child("missing"); }));
     scene().runAction(note("next"));
     wait(0.1s);
-    EXPECT_THAT(log, ElementsAre("next"));
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("\"missing\"")));
+
+    // A listener told of the escape that fails in turn is not told of its own failure.
+    const Subscription failing =
+        Errors::getInstance().escaped.connect([](auto) { throw std::runtime_error("again"); });
+    Signal<> signal;
+    const Subscription first = signal.connect([] { throw std::runtime_error("first"); });
+    const Subscription second = signal.connect([&] { log.emplace_back("second"); });
+    signal.emit();
+    EXPECT_THAT(log, ElementsAre("next", "second"));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("\"missing\""), "first"));
 }
 
 TEST_F(SceneTest, PointsConvertThroughAnchorScaleAndClockwiseRotation) {
@@ -96,17 +107,20 @@ TEST_F(SceneTest, PointsConvertThroughAnchorScaleAndClockwiseRotation) {
 
 TEST_F(SceneTest, ActionsCarryLeftoverTimeAndReverse) {
     Node& node = scene().add<Node>();
-    const Action out =
-        sequence(moveBy(1s, {100, 0}), parallel(scaleBy(1s, 2), moveBy(0.5s, {0, 10})));
+    const Action out = sequence(moveBy(1s, {100, 0}),
+                                parallel(scaleBy(1s, 2), moveBy(0.5s, {0, 10}), fadeBy(1s, -100)));
     node.runAction(sequence(out, out.reverse(), note("back")));
+    node.runAction(sequence(delay(1s), fadeBy(1s, -50), fadeBy(1s, 50)));
 
     Clock::getInstance().advance(1500ms);
     director.update();
     EXPECT_EQ(node.getPosition(), Vec2(100, 10));
     EXPECT_FLOAT_EQ(node.getScale().x, 1.5);
+    EXPECT_EQ(node.getOpacity(), 255 - 50 - 25);
     wait(2.5s);
     EXPECT_NEAR(node.getPosition().x, 0, 0.01);
     EXPECT_NEAR(node.getScale().x, 1, 0.001);
+    EXPECT_EQ(node.getOpacity(), 255);
     EXPECT_THAT(log, ElementsAre("back"));
 }
 
@@ -123,6 +137,58 @@ TEST_F(SceneTest, ACoveredSceneWaitsWhileTimersGoOn) {
     director.popToRootScene();
     wait(1s);
     EXPECT_THAT(log, ElementsAre("timer", "timer", "action"));
+}
+
+TEST_F(SceneTest, StoppedAnimationGoesOnFromWhereItStood) {
+    Node& node = scene().add<Node>();
+    node.runAction(moveBy(2s, {100, 0}));
+    Scheduler& scheduler = Scheduler::getInstance();
+    scheduler.schedule([&] { log.emplace_back("before"); }, 1s, 1);
+    wait(0.5s);
+
+    director.stopAnimation();
+    scheduler.schedule([&] { log.emplace_back("meanwhile"); }, 0.3s, 1);
+    Clock::getInstance().advance(5s);
+    director.startAnimation();
+    wait(0.45s);
+    EXPECT_THAT(log, ElementsAre("meanwhile"));
+    wait(0.1s);
+    EXPECT_THAT(log, ElementsAre("meanwhile", "before"));
+    EXPECT_NEAR(node.getPosition().x, 52.5, 1);
+}
+
+/// Notes, as it enters and leaves, which scene is running by then.
+class NoticingScene : public Scene {
+public:
+    NoticingScene(std::string name, std::vector<std::string>& log) : _log(log) {
+        setName(std::move(name));
+    }
+
+protected:
+    void onEnter() override { note("enters"); }
+    void onExit() override { note("leaves"); }
+
+private:
+    void note(std::string_view what) {
+        const Scene* running = Director::getInstance().getRunningScene();
+        _log.push_back(
+            fmt::format("{} {} under {}", getName(), what, running ? running->getName() : "none"));
+    }
+
+    std::vector<std::string>& _log;
+};
+
+TEST_F(SceneTest, SceneNoticesComeWhenTheNewSceneIsRunning) {
+    director.replaceScene(create<NoticingScene>("a", log));
+    director.poll();
+    director.pushScene(create<NoticingScene>("b", log));
+    director.poll();
+    director.popScene();
+    director.poll();
+    EXPECT_THAT(log, ElementsAre("a enters under a", "a leaves under b", "b enters under b",
+                                 "b leaves under a", "a enters under a"));
+    director.replaceScene(create<Scene>());  // Before the log goes.
+    director.poll();
 }
 
 TEST_F(SceneTest, ASceneChangeTakesEffectBeforeTheNextEvent) {
@@ -152,6 +218,77 @@ TEST_F(SceneTest, ATimerMayEndItselfAndItsSuccessorWaitsAFrame) {
     EXPECT_THAT(log, ElementsAre("first"));
     wait(1s);
     EXPECT_THAT(log, ElementsAre("first", "second"));
+}
+
+TEST_F(SceneTest, AnIntervalFromOutsideIsKeptInBounds) {
+    const struct {
+        double seconds;
+        bool runs;
+    } cases[] = {{std::nan(""), true}, {-1, true}, {1e300, false}};
+    for (const auto& each : cases) {
+        bool ran = false;
+        const auto timer = Scheduler::scoped(
+            Scheduler::getInstance().schedule([&] { ran = true; }, Seconds(each.seconds), 1));
+        wait(0.1s);
+        EXPECT_EQ(ran, each.runs) << each.seconds;
+    }
+}
+
+TEST_F(SceneTest, ATimersHandleCannotEndATimerOfALaterScheduler) {
+    Subscription former = Scheduler::scoped(Scheduler::getInstance().schedule([] {}, 1s));
+    Context::reset<Scheduler>();
+    Scheduler::getInstance().schedule([&] { log.emplace_back("later"); }, 0s, 1);
+    former.reset();
+    frame();
+    EXPECT_THAT(log, ElementsAre("later"));
+}
+
+/// Tells, as it dies, whether the context's other objects are still there.
+struct Witness {
+    std::string name;
+    std::vector<std::string>& log;
+
+    ~Witness();
+};
+
+/// Made after the rest, so destroyed before them.
+struct Ledger : Singleton<Ledger> {
+    explicit Ledger(std::vector<std::string>& log) : log(log) {}
+    ~Ledger() { log.emplace_back("ledger destroyed"); }
+
+    std::vector<std::string>& log;
+};
+
+Witness::~Witness() {
+    log.push_back(name + (Context::find<Ledger>() ? " before" : " after") + " the ledger");
+}
+
+class WitnessingNode : public Node {
+public:
+    explicit WitnessingNode(std::vector<std::string>& log) : _witness{"scene removed", log} {}
+
+protected:
+    void onRemoved() override { _witness.log.emplace_back("removed"); }
+
+private:
+    Witness _witness;
+};
+
+TEST(ContextTest, ShutdownClosesScenesAndDropsTimersBeforeAnythingIsDestroyed) {
+    std::vector<std::string> log;
+    {
+        const Context context;
+        Context::emplace<Clock>(WallTime{});
+        const auto scene = create<Scene>();
+        scene->add<WitnessingNode>(log);
+        Director::getInstance().replaceScene(scene);
+        Director::getInstance().poll();
+        Scheduler::getInstance().schedule(
+            [witness = std::make_shared<Witness>("timer dropped", log)] { ADD_FAILURE(); }, 0s);
+        Context::emplace<Ledger>(log);
+    }
+    EXPECT_THAT(log, ElementsAre("timer dropped before the ledger", "removed",
+                                 "scene removed before the ledger", "ledger destroyed"));
 }
 
 }  // namespace

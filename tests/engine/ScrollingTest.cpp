@@ -2,7 +2,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TableView.h"
-#include "engine/ui/ccfix.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -77,8 +76,8 @@ TEST_F(ScrollingTest, ListLinesItsItemsUpFromTheTopWhateverTheirAnchor) {
 
 TEST_F(ScrollingTest, ListFollowsTheFingerBetweenItsEnds) {
     auto& list = addList(10);
-    nxq_ccfix_addScrollViewEventListener(
-        list, [&](ScrollView& view, ScrollEvent) { heard.push_back(view.getContentOffset().y); });
+    list.setScrollListener(
+        [&](ScrollView& view, ScrollEvent) { heard.push_back(view.getContentOffset().y); });
     slide({100, 100}, {{100, 50}});
     slide({100, 50}, {{100, 200}});
     EXPECT_EQ(list.getItem(0)->getPosition().y, 350);

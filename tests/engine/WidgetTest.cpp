@@ -1,11 +1,12 @@
 #include <cmath>
 
+#include "engine/gfx/MaskNode.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
-#include "engine/ui/ccfix.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -34,6 +35,12 @@ protected:
         return field;
     }
 
+    /// Under a mask of 40 by 40 points centred on a point of the scene.
+    static void putUnderMask(Button& button, Vec2 center) {
+        const auto mask = SpriteFrame::of(TextureCache::getInstance().addImage("square.png"));
+        button.getParent()->add<MaskNode>(mask, center, 0.5f).addChild(button.shared_from_this());
+    }
+
     static void type(std::string_view text) { Window::getInstance().textEntered.emit(text); }
     static void press(std::initializer_list<Key> keys) {
         for (const Key key : keys) Window::getInstance().keyPressed.emit(key);
@@ -53,7 +60,9 @@ TEST_F(WidgetTest, ButtonTakesATapOnlyWhileShownAndSwitchedOn) {
         {"disabled", [](Button& b) { b.setEnabled(false); }, 0},
         {"untouchable", [](Button& b) { b.setTouchEnabled(false); }, 0},
         {"scaled away", [](Button& b) { b.setScale(0); }, 0},
-        {"deaf", [](Button& b) { nxq_ccfix_removeWidgetClickEventListener(b); }, 0},
+        {"deaf", [](Button& b) { b.setClickListener(nullptr); }, 0},
+        {"inside a mask", [](Button& b) { putUnderMask(b, Vec2(300, 300)); }, 1},
+        {"outside a mask", [](Button& b) { putUnderMask(b, Vec2(200, 300)); }, 0},
         {"in a hidden parent", [](Button& b) { b.getParent()->setVisible(false); }, 0},
     };
     for (const auto& each : cases) {
@@ -79,7 +88,7 @@ TEST_F(WidgetTest, ClickListenerMayReplaceItselfAndRemoveItsButton) {
     addButton();
     auto& front = addButton();
     std::string seen;
-    nxq_ccfix_addWidgetClickEventListener(front, [&, word = std::string(40, 'x')](Widget& self) {
+    front.setClickListener([&, word = std::string(40, 'x')](Widget& self) {
         self.setClickListener(nullptr);
         self.removeFromParent();
         seen = word;

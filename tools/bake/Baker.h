@@ -10,7 +10,8 @@ struct Options {
     Path output;
     /// The file that remembers, between runs, what each output was made from.
     Path stamps;
-    /// Stands for the baker's own code: when it changes, everything is made again.
+    /// Stands for the baker's own code and the programs and fonts that it uses: when it changes,
+    /// everything is made again.
     Hash version = 0;
 };
 

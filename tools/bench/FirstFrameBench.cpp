@@ -1,65 +1,168 @@
-// Time and memory up to the first frame, the engine's beside a bare window's. Each runs in a child
-// process; the memory is true only when no other benchmark has run before.
+// From a process's start to the client's first frame and to its login screen drawn, beside a bare
+// SDL window's first frame. Each is a fresh process: `luopo-bare-window`, or this program as the
+// client, which tells when each frame was done and how much memory it had taken by then. The
+// stand-in runs here.
 
-#include <GLES2/gl2.h>
-#include <SDL.h>
+#include <sstream>
+#include <thread>
+
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include "engine/gfx/ColorLayer.h"
+#include "app/Settings.h"
+#include "app/start.h"
+#include "engine/Director.h"
+#include "engine/TemporaryFolder.h"
+#include "engine/audio/Audio.h"
 #include "engine/gfx/Window.h"
-#include "engine/text/Label.h"
+#include "standin/Server.h"
+#include "tools/bench/FirstFrame.h"
+#include "tools/bench/StartReport.h"
 
 namespace engine {
 namespace {
 
-[[noreturn]] void finishFrame() {
-    glFinish();
-    ::_exit(0);
-}
+constexpr std::string_view CLIENT_FLAG = "--measured-client";
+constexpr auto PATIENCE = 60s;
 
-void bareWindow() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    const glm::ivec2 size(WindowOptions().size.extent());
-    SDL_Window* window = SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL);
-    if (!SDL_GL_CreateContext(window)) return;
-    glClear(GL_COLOR_BUFFER_BIT);
-    SDL_GL_SwapWindow(window);
-    finishFrame();
-}
-
-void engineWithText() {
+/// As `luopo` starts it, off screen, with the same frame loop, until the login screen is drawn.
+int client(int argc, char** argv) {
     const Context context;
-    const auto scene = create<ColorLayer>();
-    scene->add<Label>("精灵背包");
-    Window::getInstance().render(scene.get());
-    finishFrame();
-}
+    const auto settings = app::readSettings(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&settings)) return *exitCode;
+    const auto& chosen = std::get<app::Settings>(settings);
+    Context::emplace<Window>(WindowOptions{.size = chosen.windowSize, .offscreen = true});
+    Audio::getInstance().openDevice();
+    app::start(chosen);
 
-void firstFrame(benchmark::State& state, void (*start)()) {
-    rusage usage{};
-    for ([[maybe_unused]] const auto iteration : state) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            start();
-            ::_exit(1);
+    Window& window = Window::getInstance();
+    Director& director = Director::getInstance();
+    const auto limit = std::chrono::steady_clock::now() + PATIENCE;
+    for (bool drawn = false; std::chrono::steady_clock::now() < limit;) {
+        const auto next = std::chrono::steady_clock::now() + FRAME_TIME;
+        window.pumpEvents();
+        director.update();
+        director.draw();
+        if (!std::exchange(drawn, true)) bench::tell("frame");
+        Scene* scene = director.getRunningScene();
+        if (scene && scene->seek("account")) {
+            bench::tell("login");
+            return 0;
         }
-        int status = 0;
-        if (child < 0 || ::wait4(child, &status, 0, &usage) < 0 || status != 0) {
-            state.SkipWithError("no frame was drawn");
-            break;
-        }
+        std::this_thread::sleep_until(next);
     }
-    state.counters["peakMiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    return 1;
 }
 
-BENCHMARK_CAPTURE(firstFrame, bare, bareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(firstFrame, engine, engineWithText)->Unit(benchmark::kMillisecond)->UseRealTime();
+/// What one measured process told: from its start, when its first frame and its login screen (if
+/// it has one) were done, and its peak memory at the last.
+struct Start {
+    Seconds frame{};
+    Seconds login{};
+    double peakMib = 0;
+};
+
+Start readReport(const std::string& told, std::int64_t started) {
+    Start start;
+    std::istringstream lines(told);
+    std::string moment;
+    std::int64_t nanos = 0;
+    long kib = 0;
+    while (lines >> moment >> nanos >> kib) {
+        (moment == "login" ? start.login : start.frame) = std::chrono::nanoseconds(nanos - started);
+        start.peakMib = static_cast<double>(kib) / 1024;
+    }
+    return start;
+}
+
+/// Starts the program, serves it, and reads what it tells until it ends.
+std::optional<Start> measure(const Path& program, std::vector<std::string> arguments,
+                             standin::Server& server) {
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, report[1], bench::REPORT_FD);
+    // Its log and the sound library's complaints would break up the table.
+    for (const int output : {STDOUT_FILENO, STDERR_FILENO}) {
+        posix_spawn_file_actions_addopen(&actions, output, "/dev/null", O_WRONLY, 0);
+    }
+    arguments.insert(arguments.begin(), program.filename());
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    const std::int64_t started = bench::monotonicNanos();
+    pid_t child = 0;
+    const bool spawned =
+        ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(report[1]);
+
+    std::string told;
+    const auto limit = std::chrono::steady_clock::now() + PATIENCE;
+    for (pollfd reading{report[0], POLLIN, 0};
+         spawned && std::chrono::steady_clock::now() < limit;) {
+        server.poll();
+        if (::poll(&reading, 1, 0) > 0) {
+            char bytes[256];
+            const auto count = ::read(report[0], bytes, sizeof bytes);
+            if (count <= 0) break;
+            told.append(bytes, static_cast<std::size_t>(count));
+        }
+        server.wait(1ms);
+    }
+    ::close(report[0]);
+    if (!spawned) return std::nullopt;
+    ::kill(child, SIGKILL);  // Harmless once it has ended by itself.
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const Start start = readReport(told, started);
+    const bool ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return ended && start.frame > Seconds{} ? std::optional(start) : std::nullopt;
+}
+
+/// Each iteration starts a bare window, then the client on a fresh writable folder.
+void startUp(benchmark::State& state) {
+    const Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    standin::Server server;
+    std::map<std::string, double> sums;
+    for ([[maybe_unused]] const auto iteration : state) {
+        const TemporaryFolder home;
+        const auto bare = measure(folder / "luopo-bare-window", {}, server);
+        const auto ours =
+            measure(folder / "luopo-bench",
+                    {std::string(CLIENT_FLAG), "--login-url", server.loginUrl(), "--manifest-url",
+                     server.manifestUrl(), "--writable-dir", home.path().string()},
+                    server);
+        if (!bare || !ours || ours->login == Seconds{}) {
+            state.SkipWithError("a process drew no frame or no login screen");
+            return;
+        }
+        state.SetIterationTime(ours->login.count());
+        sums["bare_s"] += bare->frame.count();
+        sums["bare_MiB"] += bare->peakMib;
+        sums["first_frame_s"] += ours->frame.count();
+        sums["login_s"] += ours->login.count();
+        sums["login_MiB"] += ours->peakMib;
+        sums["start_ratio"] += ours->login / bare->frame;
+    }
+    for (const auto& [name, sum] : sums) {
+        state.counters[name] = {sum, benchmark::Counter::kAvgIterations};
+    }
+}
+
+BENCHMARK(startUp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace
+
+std::optional<int> runMeasuredClient(int argc, char** argv) {
+    if (argc < 2 || argv[1] != CLIENT_FLAG) return std::nullopt;
+    argv[1] = argv[0];  // The client's flags follow.
+    return client(argc - 1, argv + 1);
+}
+
 }  // namespace engine

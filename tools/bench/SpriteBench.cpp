@@ -69,7 +69,7 @@ void spritesWithoutRasterising(benchmark::State& state) {
 
 void spritesInAWindow(benchmark::State& state) {
     measureFrames(state, [](Node& scene) {
-        Window::getInstance().capture(&scene);
+        Window::getInstance().render(&scene);
         return Window::getInstance().getStats();
     });
 }

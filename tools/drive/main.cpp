@@ -1,5 +1,6 @@
 // luopo-drive: plays a journey against the client, off screen.
 
+#include <cstdlib>
 #include <set>
 
 #include <CLI/CLI.hpp>
@@ -32,6 +33,10 @@ void listCommands(const standin::Server& server) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A journey leaves nothing in the home folder, and the driver's thread that would write the
+    // compiled shaders there can be caught mid-exit by the leak check, which then fails.
+    ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+
     engine::Path journey;
     const engine::TemporaryFolder home;
     drive::StageOptions options{.shots = "shots", .home = home.path()};

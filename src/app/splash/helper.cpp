@@ -3,6 +3,7 @@
 #include "engine/Device.h"
 #include "engine/gfx/ColorLayer.h"
 #include "engine/video/VideoPlayer.h"
+#include "foundation/native.h"
 
 namespace splash::helper {
 namespace {
@@ -17,7 +18,7 @@ bool isOn(std::string_view platform) {
 
 std::string videoFile() {
     const Path file = "res/splash/opening.mp4";
-    if (!isOn(platform::ANDROID) || !Device::getInstance().nxq_is_debug()) return file;
+    if (!isOn(platform::ANDROID) || !nxq_is_debug()) return file;
     return Files::getInstance().getWritablePath() / "debugruntime" / file;
 }
 

@@ -22,4 +22,8 @@ void MaskNode::drawTree(Renderer& renderer, const DrawState& state) {
     }
 }
 
+bool MaskNode::hidesDescendantsAt(Vec2 world) const {
+    return Node::hidesDescendantsAt(world) || (_mask && !_rect.contains(convertToNodeSpace(world)));
+}
+
 }  // namespace engine

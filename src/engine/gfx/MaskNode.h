@@ -20,6 +20,8 @@ public:
 
 protected:
     void drawTree(Renderer& renderer, const DrawState& state) override;
+    /// Outside the mask's rectangle; within it, a touch is not refused where the mask is clear.
+    bool hidesDescendantsAt(Vec2 world) const override;
 
 private:
     SpriteFrame _mask;

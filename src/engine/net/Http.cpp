@@ -126,6 +126,8 @@ private:
         // What began with a checked certificate is not redirected to plain text.
         set(CURLOPT_REDIR_PROTOCOLS_STR,
             _request.url.starts_with("https") ? "https" : "http,https");
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, 2L);
         set(CURLOPT_NOPROXY, hostsWithoutProxy().c_str());
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);

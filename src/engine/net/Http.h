@@ -60,8 +60,4 @@ private:
     std::unique_ptr<Impl> _impl;
 };
 
-inline void nxq_ccfix_enableHttpCookies(Path file) {
-    Http::getInstance().enableCookies(std::move(file));
-}
-
 }  // namespace engine

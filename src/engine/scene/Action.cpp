@@ -108,6 +108,15 @@ Action fadeTo(Seconds duration, int opacity) {
     return Action(tween(duration, &Node::getOpacity, setOpacity, always(opacity)));
 }
 
+// Fades in whole steps, so that overlapping fades add up and none is lost to rounding.
+Action fadeBy(Seconds duration, int delta) {
+    auto step = [delta, done = 0](Node& node, float progress) mutable {
+        const int reached = static_cast<int>(std::lround(static_cast<float>(delta) * progress));
+        node.setOpacity(node.getOpacity() + reached - std::exchange(done, reached));
+    };
+    return Action(timed(duration, step), [=] { return fadeBy(duration, -delta); });
+}
+
 Action fadeIn(Seconds duration) {
     return Action(fadeTo(duration, 255).start(), [=] { return fadeOut(duration); });
 }

@@ -44,6 +44,8 @@ Action scaleBy(Seconds duration, float factor);
 Action rotateTo(Seconds duration, float degrees);
 Action rotateBy(Seconds duration, float degrees);
 Action fadeTo(Seconds duration, int opacity);
+/// Opacity runs from 0 to 255.
+Action fadeBy(Seconds duration, int delta);
 Action fadeIn(Seconds duration);
 Action fadeOut(Seconds duration);
 Action delay(Seconds duration);

@@ -178,7 +178,7 @@ void Node::addVisibilityHook(std::function<void(bool)> hook) {
 
 bool Node::isClippedAt(Vec2 world) const {
     if (!_parent) return false;
-    return (_parent->_clipping && !_parent->contains(world)) || _parent->isClippedAt(world);
+    return _parent->hidesDescendantsAt(world) || _parent->isClippedAt(world);
 }
 
 void Node::runAction(const Action& action) {

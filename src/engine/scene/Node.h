@@ -143,7 +143,7 @@ public:
     /// Whether descendants are cut off at the content's rectangle.
     bool isClipping() const { return _clipping; }
     void setClipping(bool clipping) { _clipping = clipping; }
-    /// Whether an ancestor's clipping hides a world point.
+    /// Whether an ancestor's clipping or mask hides a world point.
     bool isClippedAt(Vec2 world) const;
 
     // Behaviour
@@ -193,6 +193,8 @@ protected:
     virtual void draw(Renderer& /*renderer*/, const DrawState& /*state*/) {}
     /// Draws the content and the children; a mask wraps this.
     virtual void drawTree(Renderer& renderer, const DrawState& state);
+    /// Whether the descendants do not show at a world point, which then takes no touch for them.
+    virtual bool hidesDescendantsAt(Vec2 world) const { return _clipping && !contains(world); }
 
     /// This node as a shared pointer of its own type: `share(this)`.
     template <class T>

@@ -1,8 +1,8 @@
 // The native widget listeners, with the click sound added.
 #pragma once
 
-#include "engine/ui/ccfix.h"
 #include "foundation/music/MusicManager.h"
+#include "foundation/native.h"
 
 namespace util::ccfix {
 

@@ -1,6 +1,9 @@
-// The widget listeners of the native interface. Each widget has one, which a later call replaces.
+// The calls of the native interface that stand on the engine: its widget listeners, its cookie file
+// and its debug flag. Each widget has one click listener, which a later call replaces.
 #pragma once
 
+#include "engine/Device.h"
+#include "engine/net/Http.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
@@ -16,4 +19,12 @@ inline void nxq_ccfix_removeWidgetClickEventListener(engine::Widget& widget) {
 inline void nxq_ccfix_addScrollViewEventListener(engine::ScrollView& view,
                                                  engine::ScrollView::ScrollListener listener) {
     view.setScrollListener(std::move(listener));
+}
+
+inline void nxq_ccfix_enableHttpCookies(engine::Path file) {
+    engine::Http::getInstance().enableCookies(std::move(file));
+}
+
+inline bool nxq_is_debug() {
+    return engine::Device::getInstance().isDebug();
 }

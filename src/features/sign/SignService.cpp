@@ -1,0 +1,109 @@
+#include "features/sign/SignService.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "features/material/AmountUpdateService.h"
+#include "features/material/Gain.h"
+#include "features/sign/SignClient.h"
+#include "foundation/ui/uihelper.h"
+
+namespace sign {
+namespace {
+
+constexpr int SUCCESS = 1;
+
+struct MonthResult {
+    int code;
+    std::string_view text;
+};
+
+constexpr std::array<MonthResult, 2> MONTH_RESULTS{{
+    {-2, "已经签过了"},
+    {-3, "参数错误"},
+}};
+
+bool succeeded(nxq::View reply) {
+    return reply["r"].integer() == SUCCESS;
+}
+
+/// Only for the refusals that say more than nothing.
+std::optional<std::string_view> monthResultText(std::optional<int> code) {
+    for (const MonthResult& result : MONTH_RESULTS) {
+        if (result.code == code) return result.text;
+    }
+    return std::nullopt;
+}
+
+int takeRewardKey() {
+    return material::AmountUpdateService::getInstance().getServerMaterialKey();
+}
+
+}  // namespace
+
+SignService::SignService() : _signInfo(SignClient::getSignInfo, SignInfo::build) {}
+
+void SignService::getSignInfo(Callback<const SignInfo&> callback) {
+    if (!callback) return loadSignInfo();
+    _signInfo.get(std::move(callback));
+}
+
+void SignService::loadSignInfo(Callback<const SignInfo&> callback) {
+    _signInfo.load(std::move(callback));
+}
+
+void SignService::sign(Reply callback) {
+    const int key = takeRewardKey();
+    const auto onSigned = guarded([this] {
+        if (SignInfo* info = _signInfo.peek()) info->onSigned();
+    });
+    SignClient::sign(key, [=](nxq::View reply) {
+        if (succeeded(reply)) {
+            onSigned();
+            material::Gain::showBonus(key);
+        }
+        callback(reply);
+    });
+}
+
+void SignService::getMonthSignInfo(Callback<const MonthSignInfo&> callback) {
+    if (!callback) return loadMonthSignInfo();
+    if (MonthSignInfo* cached = _monthSignInfo.get()) return callback(*cached);
+    loadMonthSignInfo(std::move(callback));
+}
+
+void SignService::loadMonthSignInfo(Callback<const MonthSignInfo&> callback) {
+    const auto store =
+        guarded([this](nxq::View reply) { _monthSignInfo.put(MonthSignInfo::build(reply)); });
+    SignClient::getMonthSignInfo([store, callback](nxq::View reply) {
+        store(reply);
+        callback(MonthSignInfo::build(reply));
+    });
+}
+
+void SignService::signMonth(Reply callback) {
+    claimMonth(SignClient::CMD_SIGN_MONTH, std::move(callback));
+}
+
+void SignService::signMonthRepairePrize(Reply callback) {
+    claimMonth(SignClient::CMD_SIGN_MONTH_REPAIRE_PRIZE, std::move(callback));
+}
+
+void SignService::claimMonth(std::string_view command, Reply callback) {
+    const int key = takeRewardKey();
+    const auto onClaimed = guarded([this] {
+        if (MonthSignInfo* info = _monthSignInfo.get()) info->onClaimed();
+    });
+    SignClient::signMonth(command, key, [=](nxq::View reply) {
+        if (succeeded(reply)) {
+            onClaimed();
+            material::Gain::showBonus(key);
+        } else if (const auto text = monthResultText(reply["r"].integer())) {
+            uihelper::createMessageBox(*text);
+        }
+        callback(reply);
+    });
+}
+
+}  // namespace sign

@@ -1,0 +1,42 @@
+// How a process whose start is timed tells of its frames: with a line "MOMENT NANOSECONDS KIB" on a
+// descriptor that the benchmark opens for it. The time is the system's monotonic clock, which the
+// benchmark reads too; the memory is the peak so far of what this program has taken itself.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <GLES2/gl2.h>
+#include <unistd.h>
+
+namespace bench {
+
+inline constexpr int REPORT_FD = 3;
+
+inline std::int64_t monotonicNanos() {
+    return std::chrono::steady_clock::now().time_since_epoch() / std::chrono::nanoseconds(1);
+}
+
+/// In KiB. Unlike the `rusage` of a child, it leaves out what the process was before it started
+/// this program.
+inline long peakKib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+/// Waits for the frame to be done, then tells of it.
+inline void tell(const char* moment) {
+    glFinish();
+    char line[128];
+    const int length = std::snprintf(line, sizeof line, "%s %lld %ld\n", moment,
+                                     static_cast<long long>(monotonicNanos()), peakKib());
+    if (::write(REPORT_FD, line, static_cast<std::size_t>(length)) != length) ::_exit(1);
+}
+
+}  // namespace bench
