@@ -185,6 +185,7 @@ Value GameServer::handle(Account& account, const Received& request) {
 }
 
 void GameServer::send(Connection& connection, const std::string& command, Value fields) {
+    if (_script.bend) _script.bend(command, fields);
     _script.note("<-", command, fields);
     if (!fields.contains("_cmd")) fields["_cmd"] = command;
     send(connection, {.kind = MessageKind::EXTENSION, .body = nxq::amf3_encode(fields)});

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -70,6 +71,8 @@ struct Script {
     LoginConditions login;
     UpdateConditions update;
     bool mute = false;
+    /// Sees, and may change, each game message before it is sent: a reply or a push.
+    std::function<void(const std::string& command, nxq::Value& fields)> bend;
     std::map<std::string, std::deque<Treatment>> treatments;
 
     std::vector<Received> received;

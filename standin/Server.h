@@ -53,6 +53,10 @@ public:
     void push(const std::string& command, Value fields, const std::string& account = {});
     /// While muted the game server logs requests, but handles none and sends nothing.
     void mute(bool on = true) { _script.mute = on; }
+    /// Hands each game message to `bender` before it goes out; null ends that.
+    void bend(std::function<void(const std::string& command, Value& fields)> bender) {
+        _script.bend = std::move(bender);
+    }
     /// Closes every game connection.
     void drop();
     /// As if the account had logged in elsewhere. Its socket stays open.

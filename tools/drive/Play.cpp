@@ -39,18 +39,29 @@ void report(Stage& stage, const Step& step, std::string_view why) {
 
 }  // namespace
 
-bool play(const std::vector<Step>& steps, Stage& stage) {
+bool play(const std::vector<Step>& steps, Stage& stage, Mode* mode) {
     if (steps.empty()) throw Failure("the journey has no steps");
     const Verbs verbs;
     const Step* current = nullptr;
     try {
+        if (mode) mode->arm(stage);
+        bool fired = false;
         for (const Step& step : steps) {
             // A problem is blamed on the step that caused it, unless the next one expects it.
             if (!expectsError(step)) refuseProblems(stage);
             current = &step;
-            verbs.run(stage, step.text);
+            try {
+                verbs.run(stage, step.text);
+            } catch (const Failure&) {
+                if (!mode || !mode->fired(stage)) throw;
+            }
+            fired = mode && mode->fired(stage);
+            if (fired) break;
         }
-        if (stage.isRunning() && modal::loadingCount() > 0 && current->text != "expect loading") {
+        if (mode && !fired) throw Failure("the journey never came to it");
+        if (mode) mode->finish(verbs, stage);
+        if (stage.isRunning() && modal::loadingCount() > 0 &&
+            (mode || current->text != "expect loading")) {
             throw Failure("the loading indicator is left up");
         }
         refuseProblems(stage);
@@ -58,7 +69,9 @@ bool play(const std::vector<Step>& steps, Stage& stage) {
         refuseProblems(stage);
         return true;
     } catch (const std::exception& error) {
-        report(stage, *current, error.what());
+        report(stage, *current,
+               mode ? fmt::format("{}: {}", mode->describe(), error.what())
+                    : std::string(error.what()));
         return false;
     }
 }

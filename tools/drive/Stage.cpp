@@ -87,12 +87,22 @@ void Stage::settle() {
         checkRealTime();
         TextureCache::getInstance().waitForDecoding();
         const bool served = _server.poll();
+        if (served) tellWatcher();
         const bool delivered = Director::getInstance().poll();
         busy = served || delivered || !isAtRest();
         // HTTP is served by other threads.
         if (busy && !served && !delivered) std::this_thread::yield();
     }
     hearServer();
+}
+
+void Stage::tellWatcher() {
+    const auto& requests = _server.received();
+    // The watcher may act on the stand-in, which may receive more meanwhile.
+    while (_watcher && _requestsWatched < requests.size()) {
+        const standin::Received request = requests[_requestsWatched++];
+        _watcher(request);
+    }
 }
 
 void Stage::hearServer() {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,12 @@ public:
     /// The requests that the stand-in has received and no step has accounted for.
     std::vector<standin::Received>& sent() { return _sent; }
 
+    /// Sees each request as soon as the stand-in has received it, before it is answered.
+    void watch(std::function<void(const standin::Received&)> watcher) {
+        _watcher = std::move(watcher);
+        _requestsWatched = _server.received().size();
+    }
+
     /// Delivers all that is under way between the two, without moving the clock.
     void settle();
     void frame();
@@ -65,6 +72,7 @@ private:
     engine::WallTime wallTime() const;
     bool isAtRest() const;
     void hearServer();
+    void tellWatcher();
 
     StageOptions _options;
     std::chrono::steady_clock::time_point _deadline;
@@ -76,6 +84,8 @@ private:
     std::vector<standin::Received> _sent;
     std::size_t _requestsHeard = 0;
     std::size_t _faultsHeard = 0;
+    std::function<void(const standin::Received&)> _watcher;
+    std::size_t _requestsWatched = 0;
     std::optional<engine::Context> _context;
     standin::Server _server;
 };

@@ -1,12 +1,36 @@
 // luopo-drive: plays a journey against the client, off screen.
 
 #include <cstdlib>
+#include <set>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/TemporaryFolder.h"
 #include "tools/drive/Play.h"
+
+namespace {
+
+/// The extension commands that were requested, and the game messages that were sent, each once.
+void listCommands(const standin::Server& server) {
+    std::set<std::string> requests;
+    for (const standin::Received& each : server.received()) {
+        if (each.extension != 0 && requests.insert(each.command).second) {
+            fmt::print("request {}\n", each.command);
+        }
+    }
+    std::set<std::string> messages;
+    for (const std::string& line : server.transcript()) {
+        if (!line.starts_with("<- ")) continue;
+        const std::string command = line.substr(3, line.find(' ', 3) - 3);
+        if (command != "kick-out" && messages.insert(command).second) {
+            fmt::print("message {}\n", command);
+        }
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // A journey leaves nothing in the home folder, and the driver's thread that would write the
@@ -16,18 +40,33 @@ int main(int argc, char** argv) {
     engine::Path journey;
     const engine::TemporaryFolder home;
     drive::StageOptions options{.shots = "shots", .home = home.path()};
+    drive::ModeOptions trial;
+    bool list = false;
 
     CLI::App arguments("Plays a journey against the client, off screen.");
     arguments.add_option("journey", journey, "The journey's file")->required();
     arguments.add_option("--shots", options.shots, "The folder for its pictures");
     arguments.add_option("--seed", options.seed, "The seed of all that is random");
+    arguments.add_option("--fault", trial.fault, "drop, mute or kick at the command --at");
+    arguments.add_option("--bad", trial.bad,
+                         "Damages the first message --at: missing, type, empty, huge or negative");
+    arguments.add_option("--at", trial.at, "The command of the fault or the damaged message");
+    arguments.add_option("--field", trial.field, "The JSON pointer of the damage; else by seed");
+    arguments.add_option("--monkey", trial.monkey, "Random touches once the town shows");
+    arguments.add_flag("--list", list, "Prints the commands that the journey meets");
     CLI11_PARSE(arguments, argc, argv);
+    trial.seed = options.seed;
 
     try {
+        const auto mode = drive::makeMode(trial);
         drive::Stage stage(options);
-        return drive::play(drive::loadJourney(journey), stage) ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (drive::play(drive::loadJourney(journey), stage, mode.get())) {
+            if (list) listCommands(stage.server());
+            return EXIT_SUCCESS;
+        }
     } catch (const std::exception& error) {
         fmt::print(stderr, "luopo-drive: {}\n", error.what());
-        return EXIT_FAILURE;
     }
+    fmt::print("--- repeat\n{}\n", fmt::join(std::vector<std::string>(argv, argv + argc), " "));
+    return EXIT_FAILURE;
 }

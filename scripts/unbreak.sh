@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Runs the driver's trials in full over the journeys that exist: each fault at each command's
+# first request, and each damage to each command's first reply or push, in the shortest journey
+# that has it. Prints the command line of every run that fails.
+#   scripts/unbreak.sh [faults|bad|monkey|all] [SEEDS]
+# SEEDS: the fields tried per damage, and the monkey's runs (of TOUCHES, 100,000 by default).
+set -uo pipefail
+cd "$(dirname "$0")/.."
+what=${1:-all}
+seeds=${2:-3}
+drive=${DRIVE:-build/test/bin/luopo-drive}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+jobs=${JOBS:-6}
+
+# The journeys, shortest first, and what each meets.
+export drive work
+wc -l tests/journeys/*.journey | grep -v -e total -e /tour.journey | sort -n | awk '{print $2}' |
+    xargs -P "$jobs" -I{} bash -c '
+        "$drive" {} --shots "$work/shots/list-$(basename {})" --list 2>/dev/null |
+            grep -E "^(request|message) " | sed "s|\$| {}|" >"$work/met.$(basename {})"'
+for journey in $(wc -l tests/journeys/*.journey | grep -v total | sort -n | awk '{print $2}'); do
+    cat "$work/met.$(basename "$journey")" 2>/dev/null
+done >"$work/met"
+
+runs="$work/runs"
+: >"$runs"
+if [[ $what == faults || $what == all ]]; then
+    awk '$1 == "request" && !seen[$2]++ {print $2, $3}' "$work/met" |
+        while read -r command journey; do
+            for fault in drop mute kick; do
+                echo "$journey --fault $fault --at $command"
+            done
+        done >>"$runs"
+fi
+if [[ $what == bad || $what == all ]]; then
+    awk '$1 == "message" && !seen[$2]++ {print $2, $3}' "$work/met" |
+        while read -r command journey; do
+            for kind in missing type empty huge negative; do
+                for seed in $(seq 1 "$seeds"); do
+                    echo "$journey --bad $kind --at $command --seed $seed"
+                done
+            done
+        done >>"$runs"
+fi
+if [[ $what == monkey || $what == all ]]; then
+    for seed in $(seq 1 "$seeds"); do
+        echo "tests/journeys/town.journey --monkey ${TOUCHES:-100000} --seed $seed"
+    done >>"$runs"
+fi
+
+echo "$(wc -l <"$runs") runs"
+# shellcheck disable=SC2016
+xargs -P "$jobs" -L 1 bash -c '
+    name=$(echo "$*" | md5sum | cut -c1-12)
+    if ! "$drive" "$@" --shots "$work/shots/$name" >"$work/$name.out" 2>&1; then
+        echo "FAILED: $drive $*"
+        grep -A3 "^--- failed" "$work/$name.out" | tail -3
+        grep -m3 -E "ERROR: AddressSanitizer|runtime error" "$work/$name.out"
+        cp "$work/$name.out" "${KEEP:-/tmp}/unbreak-$name.out" 2>/dev/null
+    fi
+' _ <"$runs" | tee "$work/failures"
+echo "$(grep -c '^FAILED' "$work/failures") of $(wc -l <"$runs") runs failed"

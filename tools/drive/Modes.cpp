@@ -1,0 +1,347 @@
+#include "tools/drive/Modes.h"
+
+#include <random>
+
+#include <fmt/format.h>
+
+#include "engine/input/TouchDispatcher.h"
+#include "foundation/dialog/modal.h"
+#include "tools/drive/Nodes.h"
+
+namespace drive {
+namespace {
+
+using nxq::Value;
+
+/// How many tries it may take to get back to the town: each is a tap on a way out.
+constexpr int WAYS_OUT = 24;
+/// Ways out of a dialog or a panel, tried in order.
+constexpr std::string_view EXITS[] = {
+    "tap \"确定\"", "tap zhidaole", "tap closeDialog", "tap btnClose", "tap close",
+    "tap btnOk",    "tap ok",       "tap Button_1",    "tap \"取消\"", "tap material_container",
+};
+/// The pack shows its pets; after a damaged list of pets it may show none.
+constexpr std::string_view PETS_SHOWN = "expect node listview/1";
+constexpr std::string_view PACK_SHOWN = "expect node listview";
+/// A damaged list is this long, and a damaged text this many bytes.
+constexpr std::size_t HUGE_SIZE = 20'000;
+
+/// Runs a step, and tells whether it held instead of failing the journey.
+bool attempt(const Verbs& verbs, Stage& stage, std::string_view line) {
+    try {
+        verbs.run(stage, line);
+        return true;
+    } catch (const Failure&) {
+        engine::TouchDispatcher::getInstance().touchCancelled();
+        return false;
+    }
+}
+
+bool shows(Stage& stage, std::string_view text) {
+    if (!stage.isRunning()) return false;
+    const auto texts = shownTexts(stage.scene());
+    return std::ranges::any_of(
+        texts, [&](const std::string& each) { return each.find(text) != std::string::npos; });
+}
+
+/// The scenario that sent the latest request.
+std::string latestAccount(Stage& stage) {
+    const auto& requests = stage.server().received();
+    for (auto each = requests.rbegin(); each != requests.rend(); ++each) {
+        if (!each->account.empty()) return each->account;
+    }
+    return "veteran";
+}
+
+/// Gets back to the town by the ways out that a player has, logging in as `account` if the login
+/// screen comes, and opens the pack there.
+void openPack(const Verbs& verbs, Stage& stage, const std::string& account,
+              std::string_view proof = PETS_SHOWN) {
+    if (!stage.isRunning()) verbs.run(stage, "start");
+    for (int round = 0; round < WAYS_OUT; ++round) {
+        verbs.run(stage, "wait 1s");
+        if (attempt(verbs, stage, "expect no loading") && attempt(verbs, stage, "tap jinglin") &&
+            attempt(verbs, stage, "wait 2s") && attempt(verbs, stage, proof)) {
+            return;
+        }
+        const bool atLogin = attempt(verbs, stage, "expect dialogs 0") &&
+                             attempt(verbs, stage, "expect node account") &&
+                             attempt(verbs, stage, "expect no node base_hudLayer");
+        if (atLogin) {
+            verbs.run(stage, "login " + account);
+            continue;
+        }
+        std::ranges::find_if(EXITS,
+                             [&](std::string_view exit) { return attempt(verbs, stage, exit); });
+    }
+    throw Failure("the pack does not open: the screen cannot be left, or the pack is broken");
+}
+
+/// The run's problems so far, as a failure.
+void refuse(Stage& stage, std::string_view when) {
+    if (stage.problems().empty()) return;
+    throw Failure(fmt::format("{}: {}", when, stage.problems().front()));
+}
+
+std::size_t countOf(Stage& stage, const std::string& command) {
+    return std::ranges::count(stage.server().received(), command, &standin::Received::command);
+}
+
+class FaultMode : public Mode {
+public:
+    FaultMode(std::string kind, std::string at) : _kind(std::move(kind)), _at(std::move(at)) {}
+
+    void arm(Stage& stage) override {
+        stage.server().withhold(_at);
+        stage.watch([this, &stage](const standin::Received& request) {
+            if (request.command == _at && !_applied) apply(stage, request);
+        });
+    }
+
+    bool fired(Stage&) override { return _applied; }
+
+    void finish(const Verbs& verbs, Stage& stage) override {
+        stage.watch(nullptr);
+        const std::size_t sent = countOf(stage, _at);
+        if (_kind == "drop") {
+            verbs.run(stage, "wait 30s");
+        } else if (_kind == "mute") {
+            verbs.run(stage, "wait 60s");
+            stage.server().mute(false);
+        } else {
+            verbs.run(stage, "wait 2s");
+        }
+        refuse(stage, "after the fault");
+        // Nobody has touched anything since: a second request would be the client's own.
+        if (countOf(stage, _at) > sent) {
+            throw Failure(fmt::format("{} was sent again after the fault", _at));
+        }
+        const std::string account = _kind != "kick"       ? _first
+                                    : _first == "veteran" ? "second"
+                                                          : "veteran";
+        openPack(verbs, stage, account);
+        if (account != _first) refuseTraces(stage, stage.server().identity(_first));
+    }
+
+    std::string describe() const override { return fmt::format("{} at {}", _kind, _at); }
+
+private:
+    void apply(Stage& stage, const standin::Received& request) {
+        _applied = true;
+        _first = request.account.empty() ? latestAccount(stage) : request.account;
+        if (_kind == "drop") stage.server().drop();
+        if (_kind == "mute") stage.server().mute(true);
+        if (_kind == "kick") stage.server().kickOut();
+    }
+
+    static void refuseTraces(Stage& stage, const standin::Identity& first) {
+        for (const std::string& trace : {first.nickName, first.userName}) {
+            if (!trace.empty() && shows(stage, trace)) {
+                throw Failure(fmt::format("the second account sees \"{}\" of the first", trace));
+            }
+        }
+    }
+
+    std::string _kind;
+    std::string _at;
+    bool _applied = false;
+    std::string _first;
+};
+
+/// Every member and item of a message, as JSON pointers, outermost first.
+void gatherPointers(const Value& value, const Value::json_pointer& at,
+                    std::vector<Value::json_pointer>& found) {
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) {
+            if (key == "_cmd") continue;
+            found.push_back(at / key);
+            gatherPointers(member, at / key, found);
+        }
+    } else if (value.is_array()) {
+        for (std::size_t index = 0; index < value.size(); ++index) {
+            found.push_back(at / index);
+            gatherPointers(value[index], at / index, found);
+        }
+    }
+}
+
+Value damaged(const Value& value, std::string_view kind) {
+    if (kind == "type") {
+        if (value.is_string()) return 7;
+        if (value.is_number() || value.is_boolean()) return "x7";
+        return value.is_array() ? Value("x7") : Value::array({7});
+    }
+    if (kind == "empty") {
+        if (value.is_array()) return Value::array();
+        if (value.is_object()) return Value::object();
+        return value.is_string() ? Value("") : Value(0);
+    }
+    if (kind == "huge") {
+        if (value.is_array()) {
+            Value list = Value::array();
+            for (std::size_t i = 0; i < HUGE_SIZE; ++i)
+                list.push_back(value.empty() ? Value(1) : value[0]);
+            return list;
+        }
+        if (value.is_string()) return std::string(HUGE_SIZE, '9');
+        if (value.is_object()) return value;
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (value.is_number_float()) return -value.get<double>() - 1;
+    if (value.is_number()) return -std::abs(value.get<std::int64_t>()) - 1;
+    return value.is_string() ? Value("-1") : Value(-1);
+}
+
+class BadMode : public Mode {
+public:
+    explicit BadMode(ModeOptions options) : _options(std::move(options)) {}
+
+    void arm(Stage& stage) override {
+        stage.server().bend([this](const std::string& command, Value& fields) {
+            if (_done || command != _options.at) return;
+            _done = true;
+            bend(fields);
+        });
+    }
+
+    bool fired(Stage&) override { return _done; }
+
+    void finish(const Verbs& verbs, Stage& stage) override {
+        stage.server().bend(nullptr);
+        verbs.run(stage, "wait 10s");
+        // A damaged message may be logged, but it must not lock the player out.
+        stage.problems().clear();
+        openPack(verbs, stage, latestAccount(stage), PACK_SHOWN);
+        stage.problems().clear();
+    }
+
+    std::string describe() const override {
+        return fmt::format("{} {} in {}", _options.bad, _chosen.empty() ? "(nothing)" : _chosen,
+                           _options.at);
+    }
+
+private:
+    void bend(Value& fields) {
+        Value::json_pointer pointer;
+        if (_options.field.empty()) {
+            std::vector<Value::json_pointer> pointers;
+            gatherPointers(fields, Value::json_pointer(), pointers);
+            if (pointers.empty()) return;
+            pointer = pointers[_options.seed % pointers.size()];
+        } else {
+            pointer = Value::json_pointer(_options.field);
+            if (!fields.contains(pointer)) return;
+        }
+        _chosen = pointer.to_string();
+        if (_options.bad != "missing") {
+            fields[pointer] = damaged(fields[pointer], _options.bad);
+            return;
+        }
+        Value& parent = fields[pointer.parent_pointer()];
+        if (parent.is_array()) {
+            parent.erase(std::stoul(pointer.back()));
+        } else {
+            parent.erase(pointer.back());
+        }
+    }
+
+    ModeOptions _options;
+    bool _done = false;
+    std::string _chosen;
+};
+
+/// Random touches all over the screen, with slow replies among them.
+class MonkeyMode : public Mode {
+public:
+    MonkeyMode(int touches, unsigned seed) : _touches(touches), _random(seed) {}
+
+    void arm(Stage&) override {}
+
+    bool fired(Stage& stage) override {
+        return stage.isRunning() && attemptless(stage, "base_hudLayer");
+    }
+
+    void finish(const Verbs& verbs, Stage& stage) override {
+        for (_done = 0; _done < _touches; ++_done) {
+            if (!stage.isRunning()) verbs.run(stage, "start");
+            if (chance(SLOW_REPLY_CHANCE)) slowNextReply(stage);
+            verbs.run(stage, touch(stage));
+            // A damaged or refused answer may be logged; only a crash or a lock counts here.
+            stage.problems().clear();
+        }
+        openPack(verbs, stage, latestAccount(stage), PACK_SHOWN);
+        stage.problems().clear();
+    }
+
+    std::string describe() const override {
+        return fmt::format("the monkey, at touch {}: {}", _done + 1, _last);
+    }
+
+private:
+    static constexpr double SLOW_REPLY_CHANCE = 0.02;
+    static constexpr double HOLD_CHANCE = 0.1;
+    static constexpr double DRAG_CHANCE = 0.2;
+
+    static bool attemptless(Stage& stage, std::string_view name) {
+        const auto& children = stage.scene().getChildren();
+        return std::ranges::any_of(children, [&](const auto& child) {
+            return child->getName() == name && isShown(*child);
+        });
+    }
+
+    bool chance(double p) { return std::uniform_real_distribution<>(0, 1)(_random) < p; }
+
+    int below(int limit) { return std::uniform_int_distribution<>(0, limit - 1)(_random); }
+
+    void slowNextReply(Stage& stage) {
+        const auto& requests = stage.server().received();
+        const auto& request = requests[static_cast<std::size_t>(below(std::ssize(requests)))];
+        if (request.extension == 0) return;
+        stage.server().delay(request.command, std::chrono::milliseconds(500 + below(4000)));
+    }
+
+    std::string touch(Stage& stage) {
+        const auto size = stage.scene().getContentSize();
+        const int x = below(static_cast<int>(size.width));
+        const int y = below(static_cast<int>(size.height));
+        if (chance(HOLD_CHANCE)) {
+            _last = fmt::format("hold {} {} {}s", x, y, 0.3 + below(15) / 10.0);
+        } else if (chance(DRAG_CHANCE)) {
+            _last = fmt::format("drag {} {} by {} {}", x, y, below(600) - 300, below(400) - 200);
+        } else {
+            _last = fmt::format("poke {} {}", x, y);
+        }
+        return _last;
+    }
+
+    int _touches;
+    int _done = 0;
+    std::mt19937 _random;
+    std::string _last;
+};
+
+}  // namespace
+
+std::unique_ptr<Mode> makeMode(const ModeOptions& options) {
+    const int modes = !options.fault.empty() + !options.bad.empty() + (options.monkey > 0);
+    if (modes > 1) throw Failure("--fault, --bad and --monkey each make a run of their own");
+    if (modes == 0) return nullptr;
+    if (options.monkey < 0) throw Failure("--monkey is a number of touches");
+    if (options.monkey == 0 && options.at.empty()) throw Failure("--at names the command");
+    if (!options.fault.empty()) {
+        if (options.fault != "drop" && options.fault != "mute" && options.fault != "kick") {
+            throw Failure("--fault is drop, mute or kick");
+        }
+        return std::make_unique<FaultMode>(options.fault, options.at);
+    }
+    if (!options.bad.empty()) {
+        constexpr std::string_view KINDS[] = {"missing", "type", "empty", "huge", "negative"};
+        if (std::ranges::find(KINDS, options.bad) == std::end(KINDS)) {
+            throw Failure("--bad is missing, type, empty, huge or negative");
+        }
+        return std::make_unique<BadMode>(options);
+    }
+    return std::make_unique<MonkeyMode>(options.monkey, options.seed);
+}
+
+}  // namespace drive

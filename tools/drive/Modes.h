@@ -1,0 +1,44 @@
+// Turns a journey into a trial of the client's resilience: a fault on the connection at a command,
+// a damaged reply or push, or a monkey's random touches. docs/journeys.md describes the flags.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "tools/drive/Stage.h"
+#include "tools/drive/Verbs.h"
+
+namespace drive {
+
+struct ModeOptions {
+    /// "drop", "mute" or "kick", at the first request of `at`.
+    std::string fault;
+    /// "missing", "type", "empty", "huge" or "negative", in the first message `at`.
+    std::string bad;
+    std::string at;
+    /// A JSON pointer into the message; when empty, the seed picks one.
+    std::string field;
+    /// Touches of the monkey, from the journey's first arrival in the town.
+    int monkey = 0;
+    unsigned seed = 1;
+};
+
+/// Plays its part around the journey's steps. Each throws a `Failure` for what it finds.
+class Mode {
+public:
+    virtual ~Mode() = default;
+    /// Before the first step.
+    virtual void arm(Stage& stage) = 0;
+    /// After each step: whether the journey's remaining steps give way to `finish`. A step that
+    /// fails once the mode has fired gives way too: the journey no longer holds.
+    virtual bool fired(Stage& stage) = 0;
+    virtual void finish(const Verbs& verbs, Stage& stage) = 0;
+
+    /// What it did, for the report of a failure.
+    virtual std::string describe() const = 0;
+};
+
+/// None when no mode is asked for. Throws a `Failure` for flags that do not go together.
+std::unique_ptr<Mode> makeMode(const ModeOptions& options);
+
+}  // namespace drive
