@@ -59,6 +59,8 @@ void openPack(const Verbs& verbs, Stage& stage, const std::string& account,
               std::string_view proof = PETS_SHOWN) {
     if (!stage.isRunning()) verbs.run(stage, "start");
     for (int round = 0; round < WAYS_OUT; ++round) {
+        attempt(verbs, stage,
+                "await no battle");  // A battle plays to its end before it can be left.
         verbs.run(stage, "wait 1s");
         if (attempt(verbs, stage, "expect no loading") && attempt(verbs, stage, "tap jinglin") &&
             attempt(verbs, stage, "wait 2s") && attempt(verbs, stage, proof)) {
