@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL_ttf.h>
 #include <fmt/format.h>
@@ -89,12 +90,15 @@ struct Font::Impl {
         return {pageFor(*image).add(std::move(*image)), offset};
     }
 
-    /// A full page is forgotten: it lives on for as long as labels show its glyphs.
+    /// When the last page is full, all are forgotten; they live on for as long as labels show
+    /// their glyphs.
     Page& pageFor(const Image& image) {
-        if (page && page->hasRoomFor(image)) return *page;
-        glyphs.clear();
-        page = std::make_unique<Page>();
-        return *page;
+        if (!pages.empty() && pages.back()->hasRoomFor(image)) return *pages.back();
+        if (pages.size() == Font::KEPT_PAGES) {
+            glyphs.clear();
+            pages.clear();
+        }
+        return *pages.emplace_back(std::make_unique<Page>());
     }
 
     FontSystem system;
@@ -102,7 +106,7 @@ struct Font::Impl {
     Face drawing = openFace(TTF_HINTING_LIGHT);
     std::unordered_map<char32_t, float> advances;
     std::map<std::tuple<char32_t, int, int>, Glyph> glyphs;
-    std::unique_ptr<Page> page;
+    std::vector<std::unique_ptr<Page>> pages;
 };
 
 Font::Font() : _impl(std::make_unique<Impl>()) {
