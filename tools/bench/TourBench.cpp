@@ -176,6 +176,12 @@ private:
     std::map<std::string, double> _openMs;
 };
 
+/// Draws a frame through the graphics device, which takes the pictures that it has not seen yet, as
+/// the client's every frame does; the frames watched leave them waiting.
+void present(const drive::Stage& stage) {
+    Window::getInstance().render(&stage.scene());
+}
+
 /// Runs frames until the town is at rest again; false if it does not come to it in ten seconds.
 bool backToTown(drive::Stage& stage) {
     for (int frame = 0; frame < 600; ++frame) {
@@ -223,33 +229,45 @@ nxq::Value playTour(const Path& journey, int repeats) {
     report["town_ms_p99"] = town[town.size() * 99 / 100].count();
 
     watch.setCounting(false);
-    const double heapBefore = heapInUseMib();
-    const double residentBefore = residentMib();
-    int battles = 0;
-    for (; battles < repeats; ++battles) {
+    const auto battle = [&] {
         verbs.run(stage, "battle test");
         verbs.run(stage, "await node btnClose");
         verbs.run(stage, "tap btnClose");
         if (!backToTown(stage)) throw drive::Failure("a battle does not go back to the town");
-    }
-    nxq::Value openings = nxq::Value::object();
-    for (const std::string& opener : openers) {
-        int opened = 0;
-        for (; opened < repeats; ++opened) {
-            try {
-                verbs.run(stage, opener);
-            } catch (const drive::Failure&) {
-                break;  // Such as an offer that has been taken.
-            }
-            stage.wait(0.5s);
-            modal::closeAll();
-            if (!backToTown(stage)) throw drive::Failure(opener + " does not go back to the town");
+        stage.forgetHistory();
+    };
+    /// False when the opener no longer can, such as an offer that has been taken.
+    const auto open = [&](const std::string& opener) {
+        try {
+            verbs.run(stage, opener);
+        } catch (const drive::Failure&) {
+            return false;
         }
-        openings[opener.substr(4)] = opened;
+        stage.wait(0.5s);
+        modal::closeAll();
+        if (!backToTown(stage)) throw drive::Failure(opener + " does not go back to the town");
+        stage.forgetHistory();
+        return true;
+    };
+    // Once each first, so that what is loaded on a first use and kept is not counted as growth.
+    std::erase_if(openers, [&](const std::string& opener) { return !open(opener); });
+    // A battle lets go of the pictures that nothing shows, so that the cache is in the same state
+    // at both measurements.
+    battle();
+    present(stage);
+    const double heapBefore = heapInUseMib();
+    const double residentBefore = residentMib();
+    for (int round = 0; round < repeats; ++round) {
+        for (const std::string& opener : openers) {
+            if (!open(opener)) throw drive::Failure(opener + " opens no longer");
+        }
+        battle();
     }
-    stage.wait(1s);
-    report["growth_battles"] = battles;
-    report["growth_openings"] = openings;
+    report["growth_repeats"] = repeats;
+    nxq::Value names = nxq::Value::array();
+    for (const std::string& opener : openers) names.push_back(opener.substr(4));
+    report["growth_panels_opened_by"] = names;
+    present(stage);
     report["growth_mib"] = heapInUseMib() - heapBefore;
     report["growth_resident_mib"] = residentMib() - residentBefore;
     report["growth_problems"] = stage.problems().size();
@@ -292,6 +310,10 @@ void addTourBench(Plan& plan) {
 
 std::optional<int> runMeasuredTour(int argc, char** argv) {
     if (argc != 4 || argv[1] != TOUR_FLAG) return std::nullopt;
+#if !__has_feature(address_sanitizer)
+    // Other threads decode pictures. With one arena for all, the heap's figures count theirs too.
+    ::mallopt(M_ARENA_MAX, 1);
+#endif
     // Nothing of the tour stays behind in the home folder.
     ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     try {

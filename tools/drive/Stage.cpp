@@ -112,6 +112,14 @@ void Stage::tellWatcher() {
     }
 }
 
+void Stage::forgetHistory() {
+    settle();
+    _server.forgetHistory();
+    _sent.clear();
+    _requestsHeard = 0;
+    _requestsWatched = 0;
+}
+
 void Stage::hearServer() {
     const auto& requests = _server.received();
     while (_requestsHeard < requests.size()) _sent.push_back(requests[_requestsHeard++]);

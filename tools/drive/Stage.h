@@ -56,6 +56,10 @@ public:
         _requestsWatched = _server.received().size();
     }
 
+    /// Forgets the requests so far, here and in the stand-in, for a long run whose memory is
+    /// measured. Whatever the client sent meanwhile counts as accounted for.
+    void forgetHistory();
+
     /// Delivers all that is under way between the two, without moving the clock.
     void settle();
     void frame();
