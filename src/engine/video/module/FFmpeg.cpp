@@ -1,6 +1,8 @@
-#include "engine/video/Decoder.h"
+// The video module: pictures and sound from MP4 files, through FFmpeg.
 
 #include <stdexcept>
+
+#include "engine/video/module/VideoModule.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -87,38 +89,37 @@ private:
     const AVStream* _stream = nullptr;
 };
 
-}  // namespace
+class Pictures : public VideoStream {
+public:
+    explicit Pictures(const Path& file) : _track(file, AVMEDIA_TYPE_VIDEO) {
+        if (!_upcoming) throw std::runtime_error("it has no pictures");
+    }
 
-struct VideoDecoder::Impl {
-    Track track;
-    Frame upcoming = track.next();
-    Frame current;
-    Seconds end{};
-    std::unique_ptr<SwsContext, decltype(&sws_freeContext)> scaler{nullptr, sws_freeContext};
+    bool advanceTo(Seconds time) override {
+        while (_upcoming && _track.startOf(*_upcoming) <= time) {
+            _current = std::exchange(_upcoming, _track.next());
+            _end = _track.endOf(*_current);
+        }
+        return _upcoming || time < _end;
+    }
+
+    std::optional<Image> takeImage() override;
+
+private:
+    Track _track;
+    Frame _upcoming = _track.next();
+    Frame _current;
+    Seconds _end{};
+    std::unique_ptr<SwsContext, decltype(&sws_freeContext)> _scaler{nullptr, sws_freeContext};
 };
 
-VideoDecoder::VideoDecoder(const Path& file) : _impl(new Impl{{file, AVMEDIA_TYPE_VIDEO}}) {
-    if (!_impl->upcoming) throw std::runtime_error("it has no pictures");
-}
-
-VideoDecoder::~VideoDecoder() = default;
-
-bool VideoDecoder::advanceTo(Seconds time) {
-    auto& [track, upcoming, current, end, scaler] = *_impl;
-    while (upcoming && track.startOf(*upcoming) <= time) {
-        current = std::exchange(upcoming, track.next());
-        end = track.endOf(*current);
-    }
-    return upcoming || time < end;
-}
-
-std::optional<Image> VideoDecoder::takeImage() {
-    const Frame frame = std::move(_impl->current);
+std::optional<Image> Pictures::takeImage() {
+    const Frame frame = std::move(_current);
     if (!frame) return std::nullopt;
 
     const int width = frame->width;
     const int height = frame->height;
-    auto& scaler = _impl->scaler;
+    auto& scaler = _scaler;
     scaler.reset(sws_getCachedContext(scaler.release(), width, height,
                                       static_cast<AVPixelFormat>(frame->format), width, height,
                                       AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
@@ -134,6 +135,10 @@ std::optional<Image> VideoDecoder::takeImage() {
     sws_scale(scaler.get(), frame->data, frame->linesize, 0, height, planes, strides);
     image.pixels.resize(size);
     return image;
+}
+
+std::unique_ptr<VideoStream> openVideo(const Path& file) {
+    return std::make_unique<Pictures>(file);
 }
 
 Audio::Samples decodeSoundTrack(const Path& file) {
@@ -152,4 +157,11 @@ Audio::Samples decodeSoundTrack(const Path& file) {
     return samples;
 }
 
+constexpr VideoModule MODULE{openVideo, decodeSoundTrack};
+
+}  // namespace
 }  // namespace engine
+
+const engine::VideoModule* luopo_video_module() {
+    return &engine::MODULE;
+}
