@@ -198,6 +198,10 @@ void GlDevice::beginFrame(Viewport viewport, Size visibleSize) {
     glEnable(GL_SCISSOR_TEST);
 }
 
+void GlDevice::endFrame() {
+    glFlush();
+}
+
 void GlDevice::draw(const Batch& batch) {
     const ShaderProgram& look = batch.shader ? *batch.shader : _plain;
     useShader(batch.stencil == StencilMode::TEST ? look : _stencil,

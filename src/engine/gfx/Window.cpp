@@ -138,6 +138,7 @@ struct Window::Impl {
         target.device.beginFrame(viewport(), visibleSize);
         stats =
             scene ? target.renderer.render(*scene, visibleSize, pixelsPerPoint()) : RenderStats{};
+        target.device.endFrame();
     }
 
     /// SDL reports the first finger as the mouse.
