@@ -253,7 +253,7 @@ void GlDevice::bind(Texture* texture, int unit) {
     if (!texture->_deviceName) texture->_deviceName = makeTextureName();
     glBindTexture(GL_TEXTURE_2D, *texture->_deviceName);
 
-    if (const auto image = std::exchange(texture->_image, std::nullopt)) {
+    if (const auto image = std::exchange(texture->takePixels(), std::nullopt)) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width, image->height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, image->pixels.data());
     }
