@@ -83,6 +83,7 @@ same_files() { # SAVED HOME DAMAGED...
     done < <(cd "$1" && find . -type f | sed 's|^\./||')
 }
 
+chmod -R u+w "$scratch" 2>/dev/null || true
 rm -rf "$scratch"
 mkdir -p "$scratch"
 saved=$scratch/saved
@@ -120,7 +121,7 @@ for _ in $(seq 6000); do
     kill -0 $client 2>/dev/null || { cat "$home.log"; fail "the update was never cut off"; }
     sleep 0.01
 done
-kill -KILL $client
+kill -KILL $client 2>/dev/null || true
 wait $client 2>/dev/null || true
 [ -n "$moment" ] || fail "the update never came"
 same_files "$saved" "$home" || fail "an update killed $moment changed the files in use"
