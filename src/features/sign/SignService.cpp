@@ -55,8 +55,8 @@ void SignService::loadSignInfo(Callback<const SignInfo&> callback) {
 
 void SignService::sign(Reply callback) {
     const int key = takeRewardKey();
-    _signing = true;
-    const auto settle = guarded([this] { _signing = false; });
+    const auto followers = _signing = std::make_shared<Followers>();
+    const auto settle = guarded([this] { _signing.reset(); });
     const auto onSigned = guarded([this] {
         if (SignInfo* info = _signInfo.peek()) info->onSigned();
     });
@@ -66,10 +66,15 @@ void SignService::sign(Reply callback) {
                                   if (succeeded(reply)) {
                                       onSigned();
                                       material::Gain::showBonus(key);
+                                      for (const auto& follow : *followers) follow();
                                   }
                                   callback(reply);
                               },
                               settle));
+}
+
+void SignService::afterSigning(std::function<void()> then) {
+    if (_signing) _signing->push_back(std::move(then));
 }
 
 void SignService::getMonthSignInfo(Callback<const MonthSignInfo&> callback) {
@@ -95,10 +100,14 @@ void SignService::signMonthRepairePrize(Reply callback) {
     claimMonth(SignClient::CMD_SIGN_MONTH_REPAIRE_PRIZE, std::move(callback));
 }
 
+void SignService::afterClaimingMonth(std::function<void()> then) {
+    if (_claimingMonth) _claimingMonth->push_back(std::move(then));
+}
+
 void SignService::claimMonth(std::string_view command, Reply callback) {
     const int key = takeRewardKey();
-    _claimingMonth = true;
-    const auto settle = guarded([this] { _claimingMonth = false; });
+    const auto followers = _claimingMonth = std::make_shared<Followers>();
+    const auto settle = guarded([this] { _claimingMonth.reset(); });
     const auto onClaimed = guarded([this] {
         if (MonthSignInfo* info = _monthSignInfo.get()) info->onClaimed();
     });
@@ -110,6 +119,7 @@ void SignService::claimMonth(std::string_view command, Reply callback) {
                 if (succeeded(reply)) {
                     onClaimed();
                     material::Gain::showBonus(key);
+                    for (const auto& follow : *followers) follow();
                 } else if (const auto text = monthResultText(reply["r"].integer())) {
                     uihelper::createMessageBox(*text);
                 }

@@ -2,7 +2,10 @@
 // sign-in shows its reward, and the cached state follows it.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "connection/cache/CachedLoad.h"
 #include "engine/Context.h"
@@ -21,7 +24,10 @@ public:
     /// Hands on any reply; `r` 1 is success.
     void sign(Reply callback);
     /// From the sign-in until its reply comes or is given up.
-    bool isSigning() const { return _signing; }
+    bool isSigning() const { return _signing != nullptr; }
+    /// While a sign-in is out, its success runs `then` too, after its reward is shown: so a tab
+    /// built meanwhile follows it. Otherwise does nothing.
+    void afterSigning(std::function<void()> then);
 
     /// Answers at once from the cache. Without a callback it always loads anew.
     void getMonthSignInfo(Callback<const MonthSignInfo&> callback);
@@ -35,15 +41,20 @@ public:
     void signMonthRepairePrize(Reply callback);
     /// From a claim of either kind until its reply comes or is given up. A second claim would
     /// take over the first one's reply, and its reward would be looked up under the wrong key.
-    bool isClaimingMonth() const { return _claimingMonth; }
+    bool isClaimingMonth() const { return _claimingMonth != nullptr; }
+    /// The same as `afterSigning`, for a claim of either kind.
+    void afterClaimingMonth(std::function<void()> then);
 
 private:
+    /// What else a claim that is out runs at its success.
+    using Followers = std::vector<std::function<void()>>;
+
     void claimMonth(std::string_view command, Reply callback);
 
     CachedLoad<SignInfo> _signInfo;
     Online<MonthSignInfo> _monthSignInfo;
-    bool _signing = false;
-    bool _claimingMonth = false;
+    std::shared_ptr<Followers> _signing;
+    std::shared_ptr<Followers> _claimingMonth;
 };
 
 }  // namespace sign

@@ -37,6 +37,7 @@ void DayPanel::loadInfo() {
         _next = signedSlots + 1;
         for (int slot = 1; slot <= signedSlots; ++slot) stamp(slot);
         if (info.hasSign()) uihelper::setButtonDisabled(*_signButton);
+        SignService::getInstance().afterSigning(guarded([this] { onSigned(); }));
     }));
 }
 

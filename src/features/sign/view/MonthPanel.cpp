@@ -87,6 +87,7 @@ void MonthPanel::loadInfo() {
         if (info.todayGainPrize()) uihelper::setButtonDisabled(*_signButton);
         showDays(info.allGainPrize());
         reLoadItem();
+        SignService::getInstance().afterClaimingMonth(guarded([this] { onClaimed(); }));
     }));
 }
 

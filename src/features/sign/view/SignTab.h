@@ -21,7 +21,7 @@ protected:
 
     /// Does nothing until the state has come, or while `busy` says that a claim of the kind is
     /// under way, also one that an earlier tab sent before it was closed. A success tells the bus
-    /// even when the tab has gone meanwhile.
+    /// even when the tab has gone meanwhile; a tab built while the claim is out follows it.
     void claim(void (SignService::*send)(Reply), bool (SignService::*busy)() const,
                SignEvent::Key key, std::function<void()> then);
 
