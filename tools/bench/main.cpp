@@ -1,6 +1,7 @@
-// luopo-bench: the benchmarks, then the summary of their figures against their aims; with `--json`
-// only that summary, as one JSON object. It is also the client whose start one of them times, and
-// the player of the tour that another one watches.
+// luopo-bench [--json] [--quick] [--tour JOURNEY] [Google Benchmark's flags]: the benchmarks, then
+// the summary of their figures against their aims; with `--json` only that summary, as one JSON
+// object. It is also the client whose start one of them times, and the player of the tour that
+// another one watches.
 
 #include <cmath>
 #include <iostream>
