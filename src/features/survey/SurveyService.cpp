@@ -50,7 +50,7 @@ std::vector<Answer>& SurveyService::answers() {
 }
 
 void SurveyService::onFinished(int rewardKey, nxq::View reply) {
-    if (reply["r"].integer() != 1) return;
+    if (!message::succeeded(reply)) return;
     _offer.remember();
     material::Gain::showBonus(rewardKey);
 }
