@@ -47,7 +47,8 @@ std::optional<std::string_view> plateFrame(int day) {
 
 float gridOffset(int nextDay, float range) {
     constexpr int ROWS = MONTH_DAYS / 4;
-    return static_cast<float>(nextDay / 5) / ROWS * range - range;
+    const int steps = nextDay / 5;  // Whole steps only.
+    return static_cast<float>(steps) / ROWS * range - range;
 }
 
 }  // namespace sign
