@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace engine {
@@ -22,6 +23,14 @@ bool writeAll(int descriptor, std::string_view content) {
         content.remove_prefix(written);
     }
     return ::fsync(descriptor) == 0;
+}
+
+/// Makes a rename in the folder outlast a power cut too.
+void syncFolder(const Path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
 }
 
 }  // namespace
@@ -68,7 +77,10 @@ bool writeFile(const Path& file, std::string_view content) {
 
     const bool written = writeAll(descriptor, content);
     const bool closed = ::close(descriptor) == 0;
-    if (written && closed && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+    if (written && closed && std::rename(draft.c_str(), file.c_str()) == 0) {
+        syncFolder(file.parent_path());
+        return true;
+    }
     std::remove(draft.c_str());
     return false;
 }

@@ -93,6 +93,29 @@ TEST_F(HttpTest, CookiesOutliveTheRunInAnOwnerOnlyFile) {
     EXPECT_EQ(fetch({.url = url("/cookie")}).body, "visit=7");
 }
 
+TEST_F(HttpTest, ADamagedCookieFileIsNotTrustedAndAFailedSaveIsReported) {
+    const Path file = writable() / "cookie.txt";
+    Http::getInstance().enableCookies(file);
+    fetch({.url = url("/cookie")});
+    const std::string saved = readFile(file).value();
+    const std::string damages[] = {saved.substr(0, saved.size() - 2), "\x01\xfe\tz\n\x7f", ""};
+    for (const std::string& damaged : damages) {
+        ASSERT_TRUE(writeFile(file, damaged));
+        Context::reset<Http>();
+        Http::getInstance().enableCookies(file);
+        EXPECT_EQ(fetch({.url = url("/cookie")}).body, "") << damaged;
+        EXPECT_EQ(readFile(file), saved);
+    }
+
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    Context::reset<Http>();
+    Http::getInstance().enableCookies(file);
+    EXPECT_EQ(fetch({.url = url("/cookie")}).body, "");
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("cannot write")));
+    EXPECT_EQ(fetch({.url = url("/cookie")}).body, "visit=7");
+}
+
 /// A certificate for this machine that no authority has signed.
 class SelfSigned {
 public:

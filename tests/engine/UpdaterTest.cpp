@@ -1,3 +1,4 @@
+#include <climits>
 #include <mutex>
 #include <thread>
 
@@ -206,10 +207,44 @@ TEST_F(UpdaterTest, FinishesAnInstallationThatWasInterrupted) {
     EXPECT_EQ(installed(), files);
 }
 
+TEST_F(UpdaterTest, ADamagedUpdateIsNotTrustedAndComesAgain) {
+    const Contents files{{"res/a", "downloaded"}, {"res/d/b", "too"}};
+    publish("1.2.4", files);
+    struct Damage {
+        const char* path;
+        std::string content;  // "/" makes a folder.
+        UpdateCode next = UPDATE_FINISHED;
+    };
+    const Damage damages[] = {
+        {"res/a", "download"},  // Cut off.
+        {"res/a", "downloadex"},
+        {"res/a", ""},
+        {"res/a", "/"},
+        {"res/a", "missing"},
+        {"res/d", "a file in the folder's place"},
+        {"project.manifest", manifestOf("1.2.4", files).substr(0, 40)},
+        {"project.manifest", "\x07\xff{"},
+        {"project.manifest", "/"},
+        {"", "a file in the folder's place"},
+        {"staging", "a file in the folder's place", ALREADY_UP_TO_DATE},
+        {"staging/project.manifest", "/", ALREADY_UP_TO_DATE},
+    };
+    for (const auto& [path, content, next] : damages) {
+        fs::remove_all(storage);
+        ASSERT_EQ(run(), UPDATE_FINISHED);
+        const Path damaged = *path ? storage / path : storage;
+        fs::remove_all(damaged);
+        if (content == "/") fs::create_directories(damaged / "x");
+        if (content != "/" && content != "missing") ASSERT_TRUE(writeFile(damaged, content));
+
+        EXPECT_EQ(run(), next) << path << " " << content;
+        EXPECT_EQ(installed(), files) << path << " " << content;
+    }
+}
+
 TEST_F(UpdaterTest, ReportsWhatItCannotReachReadOrWrite) {
     EXPECT_EQ(run(), MANIFEST_DOWNLOAD_FAILED);
-    publish("1.2.4", {{"res/a", "x"}});
-    ASSERT_TRUE(writeFile(storage, "a file in the folder's place"));
+    publish("1.2.4", {{"res/" + std::string(NAME_MAX + 1, 'a'), "x"}});
     EXPECT_EQ(run(), UPDATE_FAILED);
     ship("");
     EXPECT_EQ(run(), NO_LOCAL_MANIFEST);

@@ -35,7 +35,8 @@ public:
         curl_share_setopt(_share.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
         lendTo(_keeper.get());
         std::istringstream lines(_saved);
-        for (std::string line; std::getline(lines, line);) {
+        // Each line is saved with its end, so a line without one was cut off.
+        for (std::string line; std::getline(lines, line) && !lines.eof();) {
             curl_easy_setopt(_keeper.get(), CURLOPT_COOKIELIST, line.c_str());
         }
     }

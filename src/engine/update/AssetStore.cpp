@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "native/Crypto.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
@@ -25,14 +27,41 @@ std::vector<Path> assetsIn(const Path& folder) {
 }  // namespace
 
 Manifest AssetStore::open(Manifest shipped) const {
-    if (const auto staged = manifestIn(_staging)) install(*staged);
+    // Whatever stands in the folder's place is no update of ours.
+    if (fs::exists(_folder) && !fs::is_directory(_folder)) fs::remove(_folder);
+    try {
+        if (const auto staged = manifestIn(_staging)) install(*staged);
+    } catch (const fs::filesystem_error&) {
+        // The interrupted installation cannot be finished, and half of it is worth nothing.
+        fs::remove_all(_folder / MANIFEST);
+    }
     fs::remove_all(_staging);
 
     auto stored = manifestIn(_folder);
-    if (stored && stored->isNewerThan(shipped)) return std::move(*stored);
-    fs::remove(_folder / MANIFEST);
+    if (stored && stored->isNewerThan(shipped) && holdsAll(*stored, shipped)) {
+        return std::move(*stored);
+    }
+    // A damaged update is downloaded again; a folder may stand where a file should.
+    fs::remove_all(_folder / MANIFEST);
     fs::remove_all(_folder / ASSETS);
     return shipped;
+}
+
+/// A file that an update wrote must still be whole. An archive is not kept, and a file that
+/// the shipped manifest already lists alike was never downloaded.
+bool AssetStore::holdsAll(const Manifest& stored, const Manifest& shipped) const {
+    return std::ranges::all_of(stored.assets, [&](const auto& entry) {
+        const auto& [path, asset] = entry;
+        if (asset.compressed) return true;
+        const Path file = _folder / path;
+        std::error_code error;
+        if (!fs::exists(file, error)) {
+            const auto same = shipped.assets.find(path);
+            return same != shipped.assets.end() && same->second == asset;
+        }
+        const auto content = readFile(file);
+        return content && content->size() == asset.size && nxq::md5(*content) == asset.md5;
+    });
 }
 
 void AssetStore::stage(std::string_view path, std::string_view content) const {

@@ -15,7 +15,7 @@ public:
     explicit AssetStore(Path folder) : _folder(std::move(folder)) {}
 
     /// Finishes or discards an interrupted update, deletes what the shipped version has caught up
-    /// with, and gives the manifest that then holds.
+    /// with or what is damaged, and gives the manifest that then holds.
     Manifest open(Manifest shipped) const;
 
     /// Keeps a file out of sight until `commit`. The path must be an asset path.
@@ -23,6 +23,7 @@ public:
     void commit(std::string_view manifestText) const;
 
 private:
+    bool holdsAll(const Manifest& stored, const Manifest& shipped) const;
     void install(const Manifest& staged) const;
     void removeUnlisted(const Manifest& staged) const;
 

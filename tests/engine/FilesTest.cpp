@@ -1,0 +1,80 @@
+#include <csignal>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "engine/Files.h"
+#include "engine/TemporaryFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Everything in the folder, by name.
+std::vector<std::string> namesIn(const Path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    return names;
+}
+
+TEST(FilesTest, AWriteReplacesWhateverIsThereOrFailsAndLeavesNoDraft) {
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "saved";
+    struct Damage {
+        const char* name;
+        Path target;
+        std::function<bool()> make;
+        std::optional<std::string> read;
+        bool writes = true;
+    };
+    const Damage damages[] = {
+        {"missing", file, [] { return true; }, std::nullopt},
+        {"empty", file, [&] { return writeFile(file, ""); }, ""},
+        {"a folder", file, [&] { return fs::create_directories(file / "inside"); }, std::nullopt,
+         false},
+        {"a file as its folder", file / "saved", [&] { return writeFile(file, "x"); }, std::nullopt,
+         false},
+    };
+    for (const auto& [name, target, make, read, writes] : damages) {
+        fs::remove_all(file);
+        ASSERT_TRUE(make()) << name;
+        EXPECT_EQ(readFile(target), read) << name;
+        EXPECT_EQ(writeFile(target, "new"), writes) << name;
+        EXPECT_EQ(readFile(target), writes ? std::optional<std::string>("new") : read) << name;
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"saved"}) << name;
+    }
+}
+
+TEST(FilesTest, AWriteKilledHalfWayLeavesTheOldFileWhole) {
+    // The child of the death test shares the folder, so it is forked, not started afresh.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "saved";
+    ASSERT_TRUE(writeFile(file, "old"));
+
+    // The draft is killed as soon as it has some of the new content.
+    const auto killHalfWay = [&] {
+        const std::jthread killer([&] {
+            for (;;) {
+                for (const auto& entry : fs::directory_iterator(folder.path())) {
+                    std::error_code gone;
+                    if (entry.path() != file && entry.file_size(gone) > 0)
+                        ::kill(::getpid(), SIGKILL);
+                }
+            }
+        });
+        (void)writeFile(file, std::string(std::size_t{64} << 20, 'n'));
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(killHalfWay(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(namesIn(folder.path()).size(), 2);  // And the draft, which nothing reads.
+    EXPECT_TRUE(writeFile(file, "new"));
+    EXPECT_EQ(readFile(file), "new");
+}
+
+}  // namespace
+}  // namespace engine
