@@ -26,13 +26,27 @@ function(luopo_configure target)
 endfunction()
 
 # luopo_library(name [PUBLIC libraries...] [PRIVATE libraries...])
-# A static library of every source under the current folder but main.cpp.
+# A static library of every source under the current folder but main.cpp and the sources of
+# modules, which lie in folders named module/.
 function(luopo_library name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/module/")
     add_library(${name} STATIC ${sources})
     luopo_configure(${name})
     target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# luopo_module(name SOURCES files... LINK libraries...)
+# A shared library that a program loads from beside itself when it first needs it, so that the
+# libraries it links cost nothing at the start. It shares no precompiled header, whose code is not
+# position-independent.
+function(luopo_module name)
+    cmake_parse_arguments(arg "" "" "SOURCES;LINK" ${ARGN})
+    add_library(${name} MODULE ${arg_SOURCES})
+    set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY
+                                                       ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PRIVATE ${arg_LINK})
 endfunction()
 
 # luopo_program(name SOURCES files... LINK libraries...)

@@ -78,6 +78,11 @@ std::size_t Server::heldHttpRequests() const {
     return _services->http.heldRequests();
 }
 
+void Server::forgetHistory() {
+    _script.received.clear();
+    _script.transcript.clear();
+}
+
 const std::string& Server::captchaText() const {
     return _services->login.latestCaptcha();
 }

@@ -39,6 +39,8 @@ public:
     const std::vector<Received>& received() const { return _script.received; }
     /// A line for each request and each game message sent, to show when a journey fails.
     const std::vector<std::string>& transcript() const { return _script.transcript; }
+    /// Drops the requests and the transcript so far, for a long run whose memory is measured.
+    void forgetHistory();
     /// Breaches of the protocol and handlers that threw. A journey should fail on any.
     const std::vector<std::string>& faults() const { return _script.faults; }
     /// What the latest captcha picture shows.

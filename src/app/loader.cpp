@@ -80,6 +80,7 @@ private:
     void init() override {
         ProgressPanel::init();
         setCaption("正在更新游戏...");
+        setUpdating(true);
     }
 
     void onEnter() override { check(); }
@@ -153,14 +154,33 @@ private:
         engine::Device::getInstance().exit();
     }
 
+    /// The screen shows for a frame at least, however soon the check is answered.
     void leave() {
         stop();
+        if (_shown) return goOn();
+        _waitingToShow = Director::getInstance().addPoller([this] {
+            if (!_shown) return false;
+            _waitingToShow.reset();
+            goOn();
+            return true;
+        });
+    }
+
+    /// A frame's update comes before its drawing, so the screen has been drawn by the next poll.
+    void update(engine::Seconds /*elapsed*/) override {
+        _shown = true;
+        setUpdating(false);
+    }
+
+    static void goOn() {
         preferUpdatedFiles();
         splash::helper::playSplashVideo(showLogin);
     }
 
     std::shared_ptr<engine::Updater> _updater;
     engine::Subscription _listener;
+    engine::Subscription _waitingToShow;
+    bool _shown = false;
 };
 
 }  // namespace

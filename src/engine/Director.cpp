@@ -12,6 +12,9 @@ namespace {
 
 /// A flood from outside waits for the next frame instead of freezing the screen.
 constexpr int MAX_EVENTS_PER_POLL = 256;
+/// What one poller delivers may give an earlier one something to deliver, as a reply gives the
+/// updater an event: another pass lets that happen within the frame.
+constexpr int MAX_PASSES = 3;
 
 }  // namespace
 
@@ -76,15 +79,18 @@ bool Director::poll() {
     applyChanges();
     std::erase_if(_pollers, [](const auto& poller) { return poller.expired(); });
     int events = 0;
-    // By index, because an event may add a poller.
-    for (std::size_t i = 0; i < _pollers.size(); ++i) {
-        for (int count = 0; count < MAX_EVENTS_PER_POLL; ++count) {
-            const auto poller = _pollers[i].lock();
-            bool delivered = poller != nullptr;  // Also when the event's handler throws.
-            if (poller) callSafely([&] { delivered = (*poller)(); });
-            if (!delivered) break;
-            ++events;
-            applyChanges();
+    for (int pass = 0, before = -1; pass < MAX_PASSES && events > before; ++pass) {
+        before = events;
+        // By index, because an event may add a poller.
+        for (std::size_t i = 0; i < _pollers.size(); ++i) {
+            for (int count = 0; count < MAX_EVENTS_PER_POLL; ++count) {
+                const auto poller = _pollers[i].lock();
+                bool delivered = poller != nullptr;  // Also when the event's handler throws.
+                if (poller) callSafely([&] { delivered = (*poller)(); });
+                if (!delivered) break;
+                ++events;
+                applyChanges();
+            }
         }
     }
     return events > 0;

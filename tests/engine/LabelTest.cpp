@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "tests/support/EngineTest.h"
@@ -51,15 +53,19 @@ TEST_F(LabelTest, ShrinksOnlyWhileItOverflows) {
     EXPECT_EQ(label->getLayout().fontSize, 30);
 }
 
-TEST_F(LabelTest, AFullAtlasStartsANewPage) {
+TEST_F(LabelTest, AFullAtlasStartsANewPageAndForgetsOnlyWhenAllAreFull) {
     Font& font = Font::getInstance();
     const Glyph first = font.getGlyph(U'一', 200, 0);
     EXPECT_EQ(font.getGlyph(U'一', 200, 0).frame, first.frame);
 
-    for (char32_t character = U'丁'; character < U'丁' + 30; ++character) {
+    std::set<const Texture*> pages{first.frame.texture.get()};
+    for (char32_t character = U'丁'; pages.size() <= Font::KEPT_PAGES; ++character) {
+        ASSERT_LT(character, U'丁' + 1000);
+        EXPECT_EQ(font.getGlyph(U'一', 200, 0).frame, first.frame);
         const SpriteFrame frame = font.getGlyph(character, 200, 0).frame;
         EXPECT_LE(frame.rect.right(), frame.texture->getSize().width);
         EXPECT_LE(frame.rect.top(), frame.texture->getSize().height);
+        pages.insert(frame.texture.get());
     }
     EXPECT_NE(font.getGlyph(U'一', 200, 0).frame.texture, first.frame.texture);
 }

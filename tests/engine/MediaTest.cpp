@@ -30,7 +30,8 @@ protected:
 
     static bool openDevice(const char* driver) {
         ::setenv("SDL_AUDIODRIVER", driver, 1);
-        return Audio::getInstance().openDevice();
+        Audio::getInstance().openDevice();
+        return Audio::getInstance().hasDevice();
     }
 
     std::vector<Event> events;

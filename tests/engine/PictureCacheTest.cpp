@@ -1,6 +1,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/gfx/TextureCache.h"
+#include "engine/gfx/Window.h"
 #include "tests/engine/Pictures.h"
 #include "tests/support/EngineTest.h"
 
@@ -41,6 +42,47 @@ TEST_F(PictureCacheTest, BadResourcesAreReportedAndGiveEmptySprites) {
     }
     EXPECT_THAT(takeErrors(), ElementsAre("damaged picture cut.png", "missing picture absent.png",
                                           "damaged sheet bad.plist", "missing picture a b.png"));
+}
+
+TEST_F(PictureCacheTest, OnlyAWholeFileHasItsSizeReadAheadOfItsPixels) {
+    const std::string png = readFile(res / "pair.png").value();
+    const std::string jpeg =
+        readFile(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
+                 "res/login/sky.jpg")
+            .value();
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::optional<std::pair<int, int>> size;
+    };
+    const std::vector<Case> cases{
+        {"png", png, std::pair(40, 20)},
+        {"jpeg", jpeg, std::pair(1280, 720)},
+        {"png cut short", png.substr(0, png.size() - 1), std::nullopt},
+        {"png with more after its end", png + "x", std::nullopt},
+        {"png without its header", png.substr(0, 8) + png.substr(33), std::nullopt},
+        {"jpeg cut short", jpeg.substr(0, jpeg.size() / 2), std::nullopt},
+        {"jpeg without its frame", jpeg.substr(0, 2) + jpeg.substr(jpeg.size() - 2), std::nullopt},
+        {"other bytes", "GIF89a" + png, std::nullopt},
+        {"nothing", "", std::nullopt},
+    };
+    for (const Case& example : cases)
+        EXPECT_EQ(Image::probe(example.bytes), example.size) << example.name;
+}
+
+TEST_F(PictureCacheTest, PixelsThatFailAfterAWholeFileAreReportedAtTheFirstDrawAndShowNothing) {
+    std::string bytes = readFile(res / "pair.png").value();
+    bytes[bytes.size() - 20] ^= 0x55;  // Within the data, ahead of their check and the end chunk.
+    ASSERT_TRUE(writeFile(res / "spoilt.png", bytes));
+    const TexturePtr texture = textures.addImage("spoilt.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getSize(), (Size{40, 20}));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+
+    scene().add<Sprite>(SpriteFrame::of(texture)).setPosition({20, 10});
+    const Image shot = Window::getInstance().capture(&scene());
+    EXPECT_EQ(shot.at(1, shot.height - 2), (Color{0, 0, 0, 255}));
+    EXPECT_THAT(takeErrors(), ElementsAre("damaged picture spoilt.png"));
 }
 
 TEST_F(PictureCacheTest, AFrameLoadsItsSheetAlsoAfterARelease) {

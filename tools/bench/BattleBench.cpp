@@ -2,7 +2,6 @@
 // at most 1 ms for 99 frames in 100, and at most 100 draw calls.
 
 #include <algorithm>
-#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -14,18 +13,14 @@
 #include "foundation/util/log.h"
 #include "standin/battle/WildTeams.h"
 #include "tools/bench/DiscardingDevice.h"
+#include "tools/bench/Plan.h"
+#include "tools/drive/Stage.h"
 
 namespace engine {
 namespace {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
-
-/// Unlike the wall's time, it does not depend on what else the machine is doing.
-std::chrono::nanoseconds threadTime() {
-    timespec time{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
+using drive::threadTime;
 
 class BattleFrames {
 public:
@@ -90,7 +85,15 @@ void battleOfEighteen(benchmark::State& state) {
     frames.report(state);
 }
 
-BENCHMARK(battleOfEighteen)->Unit(benchmark::kMillisecond)->Iterations(5);
-
 }  // namespace
 }  // namespace engine
+
+namespace bench {
+
+void addBattleBench(Plan& plan) {
+    benchmark::RegisterBenchmark("battleOfEighteen", engine::battleOfEighteen)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(plan.quick ? 1 : 5);
+}
+
+}  // namespace bench

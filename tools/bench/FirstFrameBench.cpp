@@ -7,10 +7,6 @@
 #include <thread>
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "app/Settings.h"
 #include "app/start.h"
@@ -20,6 +16,8 @@
 #include "engine/gfx/Window.h"
 #include "standin/Server.h"
 #include "tools/bench/FirstFrame.h"
+#include "tools/bench/Plan.h"
+#include "tools/bench/Spawn.h"
 #include "tools/bench/StartReport.h"
 
 namespace engine {
@@ -81,48 +79,17 @@ Start readReport(const std::string& told, std::int64_t started) {
 /// Starts the program, serves it, and reads what it tells until it ends.
 std::optional<Start> measure(const Path& program, std::vector<std::string> arguments,
                              standin::Server& server) {
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, report[1], bench::REPORT_FD);
-    // Its log and the sound library's complaints would break up the table.
-    for (const int output : {STDOUT_FILENO, STDERR_FILENO}) {
-        posix_spawn_file_actions_addopen(&actions, output, "/dev/null", O_WRONLY, 0);
-    }
-    arguments.insert(arguments.begin(), program.filename());
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
     const std::int64_t started = bench::monotonicNanos();
-    pid_t child = 0;
-    const bool spawned =
-        ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(report[1]);
-
-    std::string told;
-    const auto limit = std::chrono::steady_clock::now() + PATIENCE;
-    for (pollfd reading{report[0], POLLIN, 0};
-         spawned && std::chrono::steady_clock::now() < limit;) {
-        server.poll();
-        if (::poll(&reading, 1, 0) > 0) {
-            char bytes[256];
-            const auto count = ::read(report[0], bytes, sizeof bytes);
-            if (count <= 0) break;
-            told.append(bytes, static_cast<std::size_t>(count));
-        }
-        server.wait(1ms);
-    }
-    ::close(report[0]);
-    if (!spawned) return std::nullopt;
-    ::kill(child, SIGKILL);  // Harmless once it has ended by itself.
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    const Start start = readReport(told, started);
-    const bool ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return ended && start.frame > Seconds{} ? std::optional(start) : std::nullopt;
+    const auto told = bench::runTelling(
+        program, std::move(arguments),
+        [&] {
+            server.poll();
+            server.wait(1ms);
+        },
+        PATIENCE);
+    if (!told) return std::nullopt;
+    const Start start = readReport(*told, started);
+    return start.frame > Seconds{} ? std::optional(start) : std::nullopt;
 }
 
 /// Each iteration starts a bare window, then the client on a fresh writable folder.
@@ -155,8 +122,6 @@ void startUp(benchmark::State& state) {
     }
 }
 
-BENCHMARK(startUp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-
 }  // namespace
 
 std::optional<int> runMeasuredClient(int argc, char** argv) {
@@ -166,3 +131,14 @@ std::optional<int> runMeasuredClient(int argc, char** argv) {
 }
 
 }  // namespace engine
+
+namespace bench {
+
+void addFirstFrameBench(Plan& plan) {
+    benchmark::RegisterBenchmark("startUp", engine::startUp)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(plan.quick ? 1 : 5);
+}
+
+}  // namespace bench

@@ -8,6 +8,7 @@
 #include "engine/gfx/Window.h"
 #include "tools/bench/Allocations.h"
 #include "tools/bench/DiscardingDevice.h"
+#include "tools/bench/Plan.h"
 
 namespace engine {
 namespace {
@@ -74,8 +75,19 @@ void spritesInAWindow(benchmark::State& state) {
     });
 }
 
-BENCHMARK(spritesWithoutRasterising)->Unit(benchmark::kMillisecond);
-BENCHMARK(spritesInAWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 }  // namespace
 }  // namespace engine
+
+namespace bench {
+
+void addSpriteBench(Plan& plan) {
+    // They give none of the summary's figures.
+    if (plan.quick) return;
+    benchmark::RegisterBenchmark("spritesWithoutRasterising", engine::spritesWithoutRasterising)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("spritesInAWindow", engine::spritesInAWindow)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
+}  // namespace bench

@@ -11,6 +11,8 @@
 #include "features/pack/view/storage/StoragePanel.h"
 #include "foundation/dialog/modal.h"
 #include "tools/bench/DiscardingDevice.h"
+#include "tools/bench/Plan.h"
+#include "tools/drive/Stage.h"
 #include "tools/drive/Verbs.h"
 
 namespace {
@@ -20,10 +22,11 @@ using namespace engine;
 /// The points that a fast fling covers in a frame.
 constexpr float FLING_STEP = 60;
 
+/// The main thread's time.
 Seconds timed(auto work) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = drive::threadTime();
     work();
-    return std::chrono::steady_clock::now() - start;
+    return drive::threadTime() - start;
 }
 
 /// The whole client in the town, logged in to an account with that many pets in store.
@@ -77,15 +80,28 @@ void storageOpens(benchmark::State& state) {
 void storageScrolls(benchmark::State& state) {
     CrowdedStorage storage;
     storage.open();
-    Seconds worst{};
+    std::vector<Seconds> times;
     for ([[maybe_unused]] const auto iteration : state) {
-        worst = std::max(worst, timed([&] { storage.scroll(); }));
+        times.push_back(timed([&] { storage.scroll(); }));
     }
-    state.counters["worstMs"] = worst / 1ms;
+    std::ranges::sort(times);
+    state.counters["p99Ms"] = times[times.size() * 99 / 100] / 1ms;
+    state.counters["worstMs"] = times.back() / 1ms;
 }
 
-BENCHMARK(storageOpens)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-// Once through the list, so that the first loading of each picture counts.
-BENCHMARK(storageScrolls)->Unit(benchmark::kMillisecond)->Iterations(330);
-
 }  // namespace
+
+namespace bench {
+
+void addStorageBench(Plan& plan) {
+    benchmark::RegisterBenchmark("storageOpens", storageOpens)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(plan.quick ? 1 : 5);
+    // Once through the list, so that the first loading of each picture counts.
+    benchmark::RegisterBenchmark("storageScrolls", storageScrolls)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(330);
+}
+
+}  // namespace bench

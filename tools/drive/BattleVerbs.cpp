@@ -92,7 +92,9 @@ void addBattleVerbs(Verbs& verbs) {
             act(stage, words);
         });
     };
-    action("test", [](Stage&, Words&) { ActivityLoader::startActivity("battleActivity"); });
+    action("test", [](Stage& stage, Words&) {
+        stage.deliver([] { ActivityLoader::startActivity("battleActivity"); });
+    });
     action("wild", [](Stage&, Words&) { battle::BattleActivity::fightWildPet(); });
     action("play", playRecord);
     action("answer", answerWithRecord);

@@ -64,10 +64,10 @@ bool reaches(const Node& claimant, const Target& target) {
 
 class Finger {
 public:
-    void press(const Target& target, bool mustLand = true) {
+    void press(Stage& stage, const Target& target, bool mustLand = true) {
         _point = target.point;
         auto& touches = TouchDispatcher::getInstance();
-        touches.touchBegan(asPointer(_point));
+        stage.deliver([&] { touches.touchBegan(asPointer(_point)); });
         if (!target.node || !mustLand) return;
         const auto lands = [&](const Node* claimant) { return reaches(*claimant, target); };
         if (std::ranges::none_of(touches.getClaimants(), lands)) {
@@ -82,14 +82,14 @@ public:
             words.accept("by") ? from + readPoint(words) : readTarget(stage, words).point;
         for (int frame = 1; frame <= DRAG_FRAMES; ++frame) {
             _point = from + (to - from) * (static_cast<float>(frame) / DRAG_FRAMES);
-            TouchDispatcher::getInstance().touchMoved(asPointer(_point));
+            stage.deliver([&] { TouchDispatcher::getInstance().touchMoved(asPointer(_point)); });
             stage.frame();
         }
     }
 
     void lift(Stage& stage, Seconds after) const {
         stage.wait(after);
-        TouchDispatcher::getInstance().touchEnded(asPointer(_point));
+        stage.deliver([&] { TouchDispatcher::getInstance().touchEnded(asPointer(_point)); });
         stage.wait(PAUSE_AFTER_TOUCH);
     }
 
@@ -103,7 +103,7 @@ Finger& finger() {
 
 Finger& press(Stage& stage, Words& words, bool mustLand = true) {
     const Target target = readTarget(stage, words);
-    finger().press(target, mustLand);
+    finger().press(stage, target, mustLand);
     return finger();
 }
 
@@ -117,16 +117,19 @@ void drag(Stage& stage, Words& words) {
 
 void type(Stage& stage, Words& words) {
     const Target field = readTarget(stage, words);
-    finger().press(field);
+    finger().press(stage, field);
     finger().lift(stage, TAP_TIME);
 
-    Window& window = Window::getInstance();
-    window.keyPressed.emit(Key::END);
-    for (auto left = textOf(*field.node).value_or("").size(); left > 0; --left) {
-        window.keyPressed.emit(Key::BACKSPACE);
-    }
-    window.textEntered.emit(words.word());
-    window.keyPressed.emit(Key::DONE);
+    const std::string text = words.word();
+    stage.deliver([&] {
+        Window& window = Window::getInstance();
+        window.keyPressed.emit(Key::END);
+        for (auto left = textOf(*field.node).value_or("").size(); left > 0; --left) {
+            window.keyPressed.emit(Key::BACKSPACE);
+        }
+        window.textEntered.emit(text);
+        window.keyPressed.emit(Key::DONE);
+    });
 }
 
 }  // namespace
@@ -138,13 +141,16 @@ void addPlayerVerbs(Verbs& verbs) {
     verbs.action("press", [](Stage& s, Words& w) { press(s, w); });
     verbs.action("slide", [](Stage& s, Words& w) { finger().slide(s, w); });
     verbs.action("release", [](Stage& s, Words&) { finger().lift(s, 0s); });
-    verbs.action("cancel", [](Stage&, Words&) { TouchDispatcher::getInstance().touchCancelled(); });
+    verbs.action("cancel", [](Stage& s, Words&) {
+        s.deliver([] { TouchDispatcher::getInstance().touchCancelled(); });
+    });
     verbs.action("drag", drag);
     verbs.action("type", type);
     verbs.action("wait", [](Stage& s, Words& w) { s.wait(w.duration()); });
     verbs.action("skip", [](Stage& s, Words& w) { s.skip(w.duration()); });
-    verbs.action("background",
-                 [](Stage&, Words&) { Window::getInstance().enteredBackground.emit(); });
+    verbs.action("background", [](Stage& s, Words&) {
+        s.deliver([] { Window::getInstance().enteredBackground.emit(); });
+    });
 }
 
 }  // namespace drive

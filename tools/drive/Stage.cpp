@@ -1,5 +1,6 @@
 #include "tools/drive/Stage.h"
 
+#include <ctime>
 #include <thread>
 
 #include <fmt/format.h>
@@ -23,6 +24,12 @@ constexpr auto FIRST_WALL_TIME = std::chrono::sys_days(2026y / std::chrono::Marc
 constexpr std::size_t KEPT_LOG_LINES = 500;
 
 }  // namespace
+
+std::chrono::nanoseconds threadTime() {
+    timespec time{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 Stage::Stage(StageOptions options)
     : _options(std::move(options)),
@@ -88,7 +95,7 @@ void Stage::settle() {
         TextureCache::getInstance().waitForDecoding();
         const bool served = _server.poll();
         if (served) tellWatcher();
-        const bool delivered = Director::getInstance().poll();
+        const bool delivered = charge([] { return Director::getInstance().poll(); });
         busy = served || delivered || !isAtRest();
         // HTTP is served by other threads.
         if (busy && !served && !delivered) std::this_thread::yield();
@@ -105,6 +112,14 @@ void Stage::tellWatcher() {
     }
 }
 
+void Stage::forgetHistory() {
+    settle();
+    _server.forgetHistory();
+    _sent.clear();
+    _requestsHeard = 0;
+    _requestsWatched = 0;
+}
+
 void Stage::hearServer() {
     const auto& requests = _server.received();
     while (_requestsHeard < requests.size()) _sent.push_back(requests[_requestsHeard++]);
@@ -116,8 +131,13 @@ void Stage::frame() {
     if (!_context) throw Failure("the client is not running");
     Clock::getInstance().advance(FRAME_TIME);
     Director& director = Director::getInstance();
-    if (director.isAnimating() && !director.hasEnded()) director.update();
+    if (director.isAnimating() && !director.hasEnded()) charge([&] { director.update(); });
     settle();
+    if (_frameWatcher) _frameWatcher(std::exchange(_work, {}));
+}
+
+void Stage::deliver(const std::function<void()>& input) {
+    charge(input);
 }
 
 void Stage::wait(Seconds time) {

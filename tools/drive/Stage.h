@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -17,6 +18,10 @@
 #include "standin/Server.h"
 
 namespace drive {
+
+/// The calling thread's processor time, which unlike the wall's does not depend on what else the
+/// machine is doing, nor count the waits for other threads.
+std::chrono::nanoseconds threadTime();
 
 struct StageOptions {
     /// Where pictures go.
@@ -51,9 +56,21 @@ public:
         _requestsWatched = _server.received().size();
     }
 
+    /// Forgets the requests so far, here and in the stand-in, for a long run whose memory is
+    /// measured. Whatever the client sent meanwhile counts as accounted for.
+    void forgetHistory();
+
     /// Delivers all that is under way between the two, without moving the clock.
     void settle();
     void frame();
+    /// Gives the client a touch or a key, whose handling counts towards the next frame's work.
+    void deliver(const std::function<void()>& input);
+    /// Called at the end of each frame with the main thread's time that the client took since the
+    /// frame before: its update, all that was delivered to it, and its input. The stand-in's
+    /// share, and whatever a step does besides, are left out.
+    void watchFrames(std::function<void(std::chrono::nanoseconds work)> watcher) {
+        _frameWatcher = std::move(watcher);
+    }
     void wait(engine::Seconds time);
     /// Jumps ahead in a single frame.
     void skip(engine::Seconds time);
@@ -73,6 +90,19 @@ private:
     bool isAtRest() const;
     void hearServer();
     void tellWatcher();
+    /// Runs the client's work, and adds its time to the frame's.
+    template <class Work>
+    auto charge(const Work& work) {
+        const auto start = threadTime();
+        if constexpr (std::is_void_v<decltype(work())>) {
+            work();
+            _work += threadTime() - start;
+        } else {
+            auto result = work();
+            _work += threadTime() - start;
+            return result;
+        }
+    }
 
     StageOptions _options;
     std::chrono::steady_clock::time_point _deadline;
@@ -86,6 +116,8 @@ private:
     std::size_t _faultsHeard = 0;
     std::function<void(const standin::Received&)> _watcher;
     std::size_t _requestsWatched = 0;
+    std::function<void(std::chrono::nanoseconds)> _frameWatcher;
+    std::chrono::nanoseconds _work{};
     std::optional<engine::Context> _context;
     standin::Server _server;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,19 +13,26 @@
 
 namespace engine {
 
+class SubsystemLock;
+
 /// Silent until `openDevice` succeeds, and otherwise the same: names are resolved through the
 /// search paths, and a missing file is reported.
 class Audio : public Singleton<Audio> {
 public:
+    Audio();
+    ~Audio();
+
     static constexpr int SAMPLE_RATE = 44100;
     static constexpr int CHANNELS = 2;
 
     /// Interleaved, in the rate and channels above.
     using Samples = std::vector<std::int16_t>;
 
+    /// Starts opening the output on a worker, since asking the sound drivers takes long; the first
+    /// use waits for it.
+    void openDevice();
     /// False on a machine without sound, which is no error.
-    bool openDevice();
-    bool hasDevice() const { return _mixer != nullptr; }
+    bool hasDevice();
 
     void preloadMusic(std::string_view name);
     /// Loops from its start, in place of the current music.
@@ -41,6 +49,11 @@ public:
 private:
     struct Mixer;
 
+    /// Takes the mixer that the worker has opened, if it has been asked for one.
+    Mixer* settle();
+
+    SubsystemLock& _subsystems;
+    std::future<std::shared_ptr<Mixer>> _opening;
     std::shared_ptr<Mixer> _mixer;
     std::string _currentMusic;
     int _effectCount = 0;

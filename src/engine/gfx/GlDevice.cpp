@@ -200,6 +200,10 @@ void GlDevice::beginFrame(Viewport viewport, Size visibleSize) {
     glEnable(GL_SCISSOR_TEST);
 }
 
+void GlDevice::endFrame() {
+    glFlush();
+}
+
 void GlDevice::draw(const Batch& batch) {
     const ShaderProgram& look = batch.shader ? *batch.shader : _plain;
     useShader(batch.stencil == StencilMode::TEST ? look : _stencil,
@@ -251,7 +255,7 @@ void GlDevice::bind(Texture* texture, int unit) {
     if (!texture->_deviceName) texture->_deviceName = makeTextureName();
     glBindTexture(GL_TEXTURE_2D, *texture->_deviceName);
 
-    if (const auto image = std::exchange(texture->_image, std::nullopt)) {
+    if (const auto image = std::exchange(texture->takePixels(), std::nullopt)) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width, image->height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, image->pixels.data());
     }

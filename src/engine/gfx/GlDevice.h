@@ -29,6 +29,10 @@ public:
 
     /// Clears the frame to black.
     void beginFrame(Viewport viewport, Size visibleSize);
+    /// Hands the frame to the driver, which a window's swap does by itself and a surface off
+    /// screen does not: a software rasteriser then draws it while the next frame is made, and not
+    /// only once that frame changes a texture that this one shows.
+    void endFrame();
     void draw(const Batch& batch) override;
     Image readFrame() const;
 

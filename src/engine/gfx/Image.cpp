@@ -17,6 +17,68 @@ Image premultiply(int width, int height, const void* rgba, int pitch) {
     return image;
 }
 
+using Size2 = std::pair<int, int>;
+
+/// Larger pictures are decoded at once, so that their failure shows there.
+constexpr int LARGEST_SIDE = 8192;
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+std::optional<Size2> checked(std::uint32_t width, std::uint32_t height) {
+    if (width == 0 || height == 0 || width > LARGEST_SIDE || height > LARGEST_SIDE) return {};
+    return Size2{static_cast<int>(width), static_cast<int>(height)};
+}
+
+/// Chunk by chunk: the header first, some data, and the end chunk closing the file.
+std::optional<Size2> probePng(std::string_view bytes) {
+    constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
+    constexpr std::size_t FRAME = 12;  // Length, type and check.
+    if (!bytes.starts_with(SIGNATURE)) return {};
+    std::optional<Size2> size;
+    bool data = false;
+    for (std::size_t at = SIGNATURE.size(); at + FRAME <= bytes.size();) {
+        const std::size_t length = bigEndian(bytes, at, 4);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (length > bytes.size() - at - FRAME) return {};
+        if (at == SIGNATURE.size()) {
+            if (type != "IHDR" || length < 8) return {};
+            size = checked(bigEndian(bytes, at + 8, 4), bigEndian(bytes, at + 12, 4));
+        }
+        data = data || type == "IDAT";
+        at += FRAME + length;
+        if (type == "IEND") return data && at == bytes.size() ? size : std::nullopt;
+    }
+    return {};
+}
+
+/// Segment by segment up to the scan, whose data must end with the end marker.
+std::optional<Size2> probeJpeg(std::string_view bytes) {
+    if (!bytes.starts_with("\xFF\xD8") || !bytes.ends_with("\xFF\xD9")) return {};
+    std::optional<Size2> size;
+    for (std::size_t at = 2; at + 4 <= bytes.size();) {
+        if (bytes[at] != '\xFF') return {};
+        const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = bigEndian(bytes, at + 2, 2);
+        if (length < 2 || at + 2 + length > bytes.size()) return {};
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame && length >= 7) {
+            size = checked(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
+        }
+        if (marker == 0xDA) return size;
+        at += 2 + length;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<Image> toImage(Surface surface) {
@@ -46,6 +108,11 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 std::optional<Image> Image::load(const Path& file) {
     const auto bytes = readFile(file);
     return bytes ? decode(*bytes) : std::nullopt;
+}
+
+std::optional<std::pair<int, int>> Image::probe(std::string_view bytes) {
+    if (auto size = probePng(bytes)) return size;
+    return probeJpeg(bytes);
 }
 
 Color Image::at(int x, int y) const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Files.h"
@@ -27,6 +28,9 @@ struct Image {
     /// From the bytes of a PNG or JPEG file; none when they are damaged.
     static std::optional<Image> decode(std::string_view bytes);
     static std::optional<Image> load(const Path& file);
+    /// The width and height of a PNG or JPEG file whose structure is whole, read without decoding
+    /// its pixels. None when the bytes are damaged, or of a kind that this cannot vouch for.
+    static std::optional<std::pair<int, int>> probe(std::string_view bytes);
 
     /// Counted from the top left.
     Color at(int x, int y) const;

@@ -62,6 +62,7 @@ bool sameShader(const ShaderProgram* one, const ShaderProgram* other) {
 RenderStats Renderer::render(Node& root, Size visibleSize, float pixelsPerPoint) {
     // An exception may have ended the last frame half way.
     resetBatch();
+    _queuedCount = 0;
     _batch.stencil = StencilMode::TEST;
     _masks.clear();
     _clips.assign(1, {0, 0, visibleSize.width, visibleSize.height});
@@ -70,6 +71,8 @@ RenderStats Renderer::render(Node& root, Size visibleSize, float pixelsPerPoint)
 
     root.visit(*this, {});
     flush();
+    for (std::size_t i = 0; i < _queuedCount; ++i) _device.draw(_queued[i]);
+    _queuedCount = 0;
     return _stats;
 }
 
@@ -151,7 +154,11 @@ void Renderer::stamp(const Mask& mask, StencilMode mode) {
 void Renderer::flush() {
     if (!_batch.vertices.empty()) {
         _batch.stencilDepth = static_cast<int>(_masks.size());
-        _device.draw(_batch);
+        if (_queuedCount == _queued.size()) _queued.emplace_back();
+        Batch& queued = _queued[_queuedCount++];
+        std::vector<Vertex> spare = std::move(queued.vertices);
+        queued = std::move(_batch);
+        _batch.vertices = std::move(spare);
         ++_stats.drawCalls;
     }
     resetBatch();

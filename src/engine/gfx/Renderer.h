@@ -74,6 +74,11 @@ private:
 
     GraphicsDevice& _device;
     Batch _batch;
+    /// The frame's batches reach the device together at its end, once every glyph that it shows
+    /// has been drawn into its page: a software rasteriser finishes all that it has been given
+    /// before it changes a texture in use. Their vectors are kept for the next frame.
+    std::vector<Batch> _queued;
+    std::size_t _queuedCount = 0;
     std::vector<Rect> _clips;
     std::vector<Mask> _masks;
     RenderStats _stats;

@@ -1,10 +1,17 @@
 #include "engine/gfx/Texture.h"
 
+#include <fmt/format.h>
+
+#include "engine/Errors.h"
+
 namespace engine {
 
 Texture::Texture(Image image) {
     setImage(std::move(image));
 }
+
+Texture::Texture(int width, int height, Pending pixels)
+    : _size{static_cast<float>(width), static_cast<float>(height)}, _pending(std::move(pixels)) {}
 
 TexturePtr Texture::decode(std::string_view bytes) {
     auto image = Image::decode(bytes);
@@ -14,7 +21,23 @@ TexturePtr Texture::decode(std::string_view bytes) {
 void Texture::setImage(Image image) {
     _size = {static_cast<float>(image.width), static_cast<float>(image.height)};
     _image = std::move(image);
+    _pending.reset();
     _patches.clear();
+}
+
+std::optional<Image>& Texture::takePixels() {
+    if (!_pending) return _image;
+    auto decoded = _pending->decoded.get();
+    const int width = static_cast<int>(_size.width);
+    const int height = static_cast<int>(_size.height);
+    if (decoded && decoded->width == width && decoded->height == height) {
+        _image = std::move(decoded);
+    } else {
+        reportError(fmt::format("damaged picture {}", _pending->name));
+        _image = Image::blank(width, height);
+    }
+    _pending.reset();
+    return _image;
 }
 
 void Texture::paste(Image image, int x, int y) {

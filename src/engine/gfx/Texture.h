@@ -1,7 +1,9 @@
 // A picture to draw from, and a part of one. Pixels reach the graphics device at the first draw.
 #pragma once
 
+#include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -14,7 +16,16 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 class Texture {
 public:
+    /// Pixels that a worker is decoding, from a file whose size is known.
+    struct Pending {
+        std::future<std::optional<Image>> decoded;
+        /// For the report when they turn out damaged.
+        std::string name;
+    };
+
     explicit Texture(Image image);
+    /// Of that size, and transparent if the pixels fail; they are waited for at the first draw.
+    Texture(int width, int height, Pending pixels);
 
     /// From the bytes of a picture file, bypassing the cache; null when they are damaged.
     static TexturePtr decode(std::string_view bytes);
@@ -36,9 +47,12 @@ private:
         int y = 0;
     };
 
-    Size _size;
     /// What the device has not seen yet.
+    std::optional<Image>& takePixels();
+
+    Size _size;
     std::optional<Image> _image;
+    std::optional<Pending> _pending;
     std::vector<Patch> _patches;
     std::shared_ptr<const unsigned> _deviceName;
 };

@@ -9,10 +9,15 @@
 namespace engine {
 namespace {
 
-std::optional<Image> loadOnWorker(const Path& file) {
-    auto image = Image::load(file);
+std::optional<Image> decodeOnWorker(const std::string& bytes) {
+    auto image = Image::decode(bytes);
     SDL_TLSCleanup();  // SDL frees a thread's error text by itself only on threads of its own.
     return image;
+}
+
+std::optional<Image> loadOnWorker(const Path& file) {
+    const auto bytes = readFile(file);
+    return bytes ? decodeOnWorker(*bytes) : std::nullopt;
 }
 
 }  // namespace
@@ -20,7 +25,15 @@ std::optional<Image> loadOnWorker(const Path& file) {
 TexturePtr TextureCache::addImage(std::string_view name) {
     const auto file = Files::getInstance().resolve(name);
     if (TexturePtr texture = find(file)) return texture;
-    return store(name, file, file ? Image::load(*file) : std::nullopt);
+    auto bytes = file ? readFile(*file) : std::nullopt;
+    // A whole file is decoded on a worker while the nodes that show it are made, and side by side
+    // with the other pictures of a screen; any other is decoded here, so that it fails here.
+    const auto size = bytes ? Image::probe(*bytes) : std::nullopt;
+    if (!size) return store(name, file, bytes ? Image::decode(*bytes) : std::nullopt);
+    Texture::Pending pixels{std::async(std::launch::async, decodeOnWorker, std::move(*bytes)),
+                            std::string(name)};
+    return _textures[*file] =
+               std::make_shared<Texture>(size->first, size->second, std::move(pixels));
 }
 
 void TextureCache::addImageAsync(std::string_view name, Callback callback) {

@@ -33,7 +33,8 @@ void require(bool succeeded) {
 }
 
 struct VideoSystem {
-    explicit VideoSystem(bool offscreen) {
+    VideoSystem(bool offscreen, SubsystemLock& subsystems) : subsystems(subsystems) {
+        const auto held = subsystems.hold();
         if (offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             // SDL would turn an interrupt into an event that nobody may be reading.
@@ -45,7 +46,12 @@ struct VideoSystem {
     }
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;
-    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~VideoSystem() {
+        const auto held = subsystems.hold();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    SubsystemLock& subsystems;
 };
 
 SDL_Window* openWindow(const WindowOptions& options) {
@@ -72,8 +78,8 @@ SDL_GLContext makeContext(SDL_Window* window) {
 
 /// Everything that exists only once the window is open, in the order of its making.
 struct Display {
-    explicit Display(const WindowOptions& options)
-        : video(options.offscreen),
+    Display(const WindowOptions& options, SubsystemLock& subsystems)
+        : video(options.offscreen, subsystems),
           window(openWindow(options)),
           context(makeContext(window.get())) {
         SDL_StopTextInput();
@@ -125,13 +131,14 @@ struct Window::Impl {
         return {scale, 0, 0, -scale, origin.x, origin.y};
     }
 
-    Display& open() { return display ? *display : display.emplace(options); }
+    Display& open() { return display ? *display : display.emplace(options, subsystems); }
 
     void draw(Node* scene) {
         Display& target = open();
         target.device.beginFrame(viewport(), visibleSize);
         stats =
             scene ? target.renderer.render(*scene, visibleSize, pixelsPerPoint()) : RenderStats{};
+        target.device.endFrame();
     }
 
     /// SDL reports the first finger as the mouse.
@@ -161,6 +168,7 @@ struct Window::Impl {
         if (row != KEYS.end()) window.keyPressed.emit(row->second);
     }
 
+    SubsystemLock& subsystems = SubsystemLock::getInstance();
     WindowOptions options;
     Size visibleSize;
     RenderStats stats;

@@ -200,6 +200,7 @@ Http::~Http() = default;
 void Http::send(HttpRequest request, Callback callback) {
     _impl->transfers.emplace_back(_impl->multi.get(), _impl->jar, std::move(request),
                                   std::move(callback));
+    _impl->perform();
 }
 
 void Http::enableCookies(Path file) {

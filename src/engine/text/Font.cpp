@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL_ttf.h>
 #include <fmt/format.h>
@@ -67,21 +68,42 @@ private:
     int _nextShelf = GUTTER;
 };
 
+/// A face keeps the glyphs that it has loaded until its size or outline changes, so each of those
+/// is set only when it differs.
+class SizedFace {
+public:
+    explicit SizedFace(Face face) : _face(std::move(face)) {}
+
+    explicit operator bool() const { return _face != nullptr; }
+
+    TTF_Font* at(int size, int outline) {
+        if (size != _size) TTF_SetFontSize(_face.get(), size);
+        if (outline != _outline) TTF_SetFontOutline(_face.get(), outline);
+        _size = size;
+        _outline = outline;
+        return _face.get();
+    }
+
+private:
+    Face _face;
+    int _size = -1;
+    int _outline = 0;
+};
+
 }  // namespace
 
 struct Font::Impl {
     Glyph render(char32_t character, int size, int outline) {
-        TTF_Font* face = drawing.get();
-        TTF_SetFontSize(face, size);
-        TTF_SetFontOutline(face, 0);
+        // The glyph's own measures are those without the outline.
+        TTF_Font* plain = drawing.at(size, 0);
         int left = 0;
         int right = 0;
         int top = 0;
-        TTF_GlyphMetrics32(face, character, &left, &right, nullptr, &top, nullptr);
+        TTF_GlyphMetrics32(plain, character, &left, &right, nullptr, &top, nullptr);
         if (left == right) return {};
-        const int baseline = std::max(TTF_FontAscent(face), top) + outline;
+        const int baseline = std::max(TTF_FontAscent(plain), top) + outline;
 
-        TTF_SetFontOutline(face, outline);
+        TTF_Font* face = outline > 0 ? stroking.at(size, outline) : plain;
         auto image =
             toImage(Surface(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255})));
         if (!image) return {};
@@ -89,20 +111,24 @@ struct Font::Impl {
         return {pageFor(*image).add(std::move(*image)), offset};
     }
 
-    /// A full page is forgotten: it lives on for as long as labels show its glyphs.
+    /// When the last page is full, all are forgotten; they live on for as long as labels show
+    /// their glyphs.
     Page& pageFor(const Image& image) {
-        if (page && page->hasRoomFor(image)) return *page;
-        glyphs.clear();
-        page = std::make_unique<Page>();
-        return *page;
+        if (!pages.empty() && pages.back()->hasRoomFor(image)) return *pages.back();
+        if (pages.size() == Font::KEPT_PAGES) {
+            glyphs.clear();
+            pages.clear();
+        }
+        return *pages.emplace_back(std::make_unique<Page>());
     }
 
     FontSystem system;
     Face measuring = openFace(TTF_HINTING_NONE);
-    Face drawing = openFace(TTF_HINTING_LIGHT);
+    SizedFace drawing{openFace(TTF_HINTING_LIGHT)};
+    SizedFace stroking{openFace(TTF_HINTING_LIGHT)};
     std::unordered_map<char32_t, float> advances;
     std::map<std::tuple<char32_t, int, int>, Glyph> glyphs;
-    std::unique_ptr<Page> page;
+    std::vector<std::unique_ptr<Page>> pages;
 };
 
 Font::Font() : _impl(std::make_unique<Impl>()) {

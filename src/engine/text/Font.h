@@ -1,6 +1,7 @@
 // The one typeface: its measures, which need no window, and an atlas of the glyphs drawn so far.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -21,6 +22,10 @@ struct Glyph {
 /// Measures are for a font size of 1, and so do not depend on the window's scale.
 class Font : public Singleton<Font> {
 public:
+    /// Pages of glyphs kept at once, each of 1024 pixels square. The glyphs that the screens show
+    /// in a while fit, so that none is drawn again each time one of them opens.
+    static constexpr std::size_t KEPT_PAGES = 4;
+
     Font();
     ~Font();
 

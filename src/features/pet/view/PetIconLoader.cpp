@@ -1,8 +1,11 @@
 #include "features/pet/view/PetIconLoader.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/gfx/SpriteFrameCache.h"
+#include "engine/gfx/TextureCache.h"
 #include "features/pet/PetIconPositionConfig.h"
 #include "foundation/util/shader.h"
 
@@ -20,16 +23,45 @@ constexpr Vec2 HIGHLIGHT_POSITION{0, 35};
 /// From a picture's middle to its reference point, with y downward.
 constexpr Vec2 CIRCLE_CORRECTION{4, 75};
 
-Sprite& addPicture(PetIcon& icon, const PositionDefine& define) {
-    auto& picture = icon.add<Sprite>(define.getImagePath());
-    picture.setName(PICTURE);
-    return picture;
-}
-
 /// Lays the mask on the origin of the picture's parent.
 void cut(Sprite& picture, std::string_view mask, float alphaThreshold) {
     picture.setMask(engine::SpriteFrameCache::getInstance().getImage(mask),
                     picture.getTransform().unapply(Vec2{0, 0}), alphaThreshold);
+}
+
+struct Placing {
+    /// The sprite's own when none.
+    std::optional<Vec2> anchor;
+    Vec2 position;
+    /// None when empty.
+    std::string_view mask;
+    float maskThreshold = 0;
+};
+
+/// A pet's picture. One that is not loaded yet is decoded off the main thread and shows a frame or
+/// two later, since a list that scrolls may ask for new ones in every frame.
+Sprite& addPicture(PetIcon& icon, const PositionDefine& define, const Placing& placing) {
+    auto& picture = icon.add<Sprite>();
+    picture.setName(PICTURE);
+    if (placing.anchor) picture.setAnchorPoint(*placing.anchor);
+    picture.setPosition(placing.position);
+    // The mask's place follows from the picture's size.
+    const auto show = [placing](Sprite& sprite, const engine::TexturePtr& texture) {
+        sprite.setTexture(texture);
+        if (!placing.mask.empty()) cut(sprite, placing.mask, placing.maskThreshold);
+    };
+    const std::string path = define.getImagePath();
+    auto& textures = engine::TextureCache::getInstance();
+    if (const auto texture = textures.getTextureForKey(path)) {
+        show(picture, texture);
+        return picture;
+    }
+    textures.addImageAsync(
+        path, [shown = std::weak_ptr(std::static_pointer_cast<Sprite>(picture.shared_from_this())),
+               show](const engine::TexturePtr& texture) {
+            if (const auto sprite = shown.lock(); sprite && texture) show(*sprite, texture);
+        });
+    return picture;
 }
 
 }  // namespace
@@ -55,14 +87,15 @@ std::shared_ptr<PetIcon> PetIconLoader::getIconByType(int raceId, PetIconLoaderT
     if (type != PetIconLoaderType::BATTLE && type != PetIconLoaderType::NORMAL) return icon;
 
     const PositionDefine& define = PetIconPositionConfig::getDefine(raceId);
-    Sprite& picture = addPicture(*icon, define);
-    picture.setAnchorPoint(TOP_LEFT);
     if (type == PetIconLoaderType::BATTLE) {
-        picture.setPosition({define.x, -define.y});
+        addPicture(*icon, define, {.anchor = TOP_LEFT, .position = {define.x, -define.y}});
         return icon;
     }
-    picture.setPosition({define.x - define.iconX, define.iconY - define.y});
-    cut(picture, "pet/peticon/pet_normal.png", 0.05f);
+    addPicture(*icon, define,
+               {.anchor = TOP_LEFT,
+                .position = {define.x - define.iconX, define.iconY - define.y},
+                .mask = "pet/peticon/pet_normal.png",
+                .maskThreshold = 0.05f});
     icon->setScale(NORMAL_SCALE);
     icon->add<Sprite>("uihelper/gaoguang.png").setPosition(HIGHLIGHT_POSITION);
     return icon;
@@ -71,9 +104,11 @@ std::shared_ptr<PetIcon> PetIconLoader::getIconByType(int raceId, PetIconLoaderT
 std::shared_ptr<PetIcon> PetIconLoader::getCircleIcon(int raceId) {
     auto icon = engine::create<PetIcon>();
     const PositionDefine& define = PetIconPositionConfig::getDefine(raceId);
-    Sprite& picture = addPicture(*icon, define);
-    picture.setPosition({-define.iconX - CIRCLE_CORRECTION.x, define.iconY + CIRCLE_CORRECTION.y});
-    cut(picture, "res/pet/peticon/pet_circle.png", 0.1f);
+    addPicture(
+        *icon, define,
+        {.position = {-define.iconX - CIRCLE_CORRECTION.x, define.iconY + CIRCLE_CORRECTION.y},
+         .mask = "res/pet/peticon/pet_circle.png",
+         .maskThreshold = 0.1f});
     return icon;
 }
 
