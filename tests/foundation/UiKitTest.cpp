@@ -291,7 +291,7 @@ TEST_F(UiKitTest, AMissingPictureIsReportedAndTheListGoesOn) {
     resource::manager::loadImageAsync(
         {"nowhere.png", "uihelper/Plist.png"},
         [&](std::string_view path, bool done) { log.emplace_back(done ? "done" : path); });
-    while (TextureCache::getInstance().isDecoding()) frame();
+    settlePictures();
     EXPECT_THAT(log, ElementsAre("nowhere.png", "uihelper/Plist.png", "done"));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("nowhere.png")));
 }

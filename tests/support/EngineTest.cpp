@@ -2,6 +2,7 @@
 
 #include "engine/Errors.h"
 #include "engine/Random.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/input/TouchDispatcher.h"
 
 using namespace engine;
@@ -28,6 +29,14 @@ EngineTest::~EngineTest() {
 void EngineTest::frame() {
     Clock::getInstance().advance(FRAME_TIME);
     Director::getInstance().update();
+}
+
+void EngineTest::settlePictures() {
+    auto& textures = TextureCache::getInstance();
+    while (textures.isDecoding()) {
+        textures.waitForDecoding();
+        frame();
+    }
 }
 
 void EngineTest::wait(Seconds time) {

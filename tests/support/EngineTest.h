@@ -26,6 +26,10 @@ protected:
     const engine::Path& writable() const { return _writable.path(); }
 
     static void frame();
+    /// Runs a frame for each picture that is being loaded, once it is decoded, until none is.
+    /// Frames that waited for the decoding threads instead would move the clock by however long
+    /// those took, and so time out requests at random.
+    static void settlePictures();
     /// Runs frames until the time has passed.
     static void wait(engine::Seconds time);
     static void tap(engine::Vec2 point);

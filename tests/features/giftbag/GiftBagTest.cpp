@@ -60,7 +60,7 @@ struct GiftBags : ServiceTest {
     template <class Screen>
     static void open(const vip::VipInfo& info) {
         ghelper::openDialogPanel<Screen>({}, info);
-        while (engine::TextureCache::getInstance().isDecoding()) frame();
+        settlePictures();
     }
 
     static engine::Widget& button(std::string_view name) {

@@ -368,7 +368,7 @@ protected:
 
     /// Once the screen's pictures are in.
     void answerVip(const Value& vip = {{"t", 0}}) {
-        while (engine::TextureCache::getInstance().isDecoding()) frame();
+        settlePictures();
         for (const auto& request : takeSent()) {
             if (request.command == "21_1") reply("21_1", {{"info", vip}});
         }

@@ -47,7 +47,7 @@ struct Survey : OfferTest {
     std::shared_ptr<SurveyManager> startSurvey() {
         auto manager = std::make_shared<SurveyManager>([this](nxq::View) { ++finishReplies; });
         manager->start();
-        while (engine::TextureCache::getInstance().isDecoding()) frame();
+        settlePictures();
         return manager;
     }
 

@@ -21,7 +21,7 @@ struct Tower : ServiceTest {
     /// Opens the tower on a run in progress, up to the request that resumes it.
     void resumeRun() {
         warrior::dialog::show([this] { ++badges; });
-        while (engine::TextureCache::getInstance().isDecoding()) frame();
+        settlePictures();
         reply("2_1_10", nxq::Value::parse(R"({"pps": "11", "pl": [{"id": 11, "r": 1, "gt": 1}]})"));
         reply("19_1", {{"tft", 0}, {"mf", 3}, {"at", 1}});
         reply("2_2_10", nxq::Value::parse(R"({"cfid": 1, "fl": [{"id": 1, "ps": "0#11#-1#31"}]})"));
@@ -115,7 +115,7 @@ TEST_F(Tower, SpoilsWithoutAPictureShowTheDefaultOrNone) {
     pushFloor(2, nxq::Value::parse(R"({"res": 1, "exp": [{"id": 11, "ge": 3}], "cb": "77:1:4"})"));
     pushFloor(3, nxq::Value::parse(R"({"res": 1, "exp": [{"id": 99, "ge": 5}]})"));
     expectOver(1);
-    while (engine::TextureCache::getInstance().isDecoding()) frame();
+    settlePictures();
     frame();
 
     engine::Node& spoils = *scene().getChildren().back();
