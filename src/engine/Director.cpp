@@ -82,7 +82,7 @@ bool Director::poll() {
     for (int pass = 0, before = -1; pass < MAX_PASSES && events > before; ++pass) {
         before = events;
         // By index, because an event may add a poller.
-        for (std::size_t i = 0; i < _pollers.size(); ++i) {
+        for (std::size_t i = 0; i < _pollers.size(); ++i) {  // NOLINT(modernize-loop-convert)
             for (int count = 0; count < MAX_EVENTS_PER_POLL; ++count) {
                 const auto poller = _pollers[i].lock();
                 bool delivered = poller != nullptr;  // Also when the event's handler throws.

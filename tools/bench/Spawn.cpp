@@ -27,6 +27,7 @@ std::optional<std::string> runTelling(const engine::Path& program,
     }
     arguments.insert(arguments.begin(), program.filename());
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <ranges>
 #include <set>
 
 #include <fmt/format.h>
@@ -69,8 +70,8 @@ std::set<std::string> commandsOf(const std::vector<standin::Received>& requests,
 /// The scenario that sent the latest request.
 std::string latestAccount(Stage& stage) {
     const auto& requests = stage.server().received();
-    for (auto each = requests.rbegin(); each != requests.rend(); ++each) {
-        if (!each->account.empty()) return each->account;
+    for (const auto& request : std::views::reverse(requests)) {
+        if (!request.account.empty()) return request.account;
     }
     return "veteran";
 }
@@ -377,6 +378,7 @@ std::vector<std::string> damageableFields(const nxq::Value& fields) {
     std::vector<Value::json_pointer> pointers;
     gatherPointers(fields, Value::json_pointer(), pointers);
     std::vector<std::string> found;
+    found.reserve(pointers.size());
     for (const auto& pointer : pointers) found.push_back(pointer.to_string());
     return found;
 }
