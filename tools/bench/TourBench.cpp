@@ -127,6 +127,9 @@ private:
         const RenderStats stats =
             _renderer.render(*scene, window.getVisibleSize(), window.getPixelsPerPoint());
         const Milliseconds time = work + (drive::threadTime() - start);
+        // As the client draws every frame, so that the device takes each picture at its first
+        // draw and the memory is the client's.
+        Window::getInstance().render(scene);
         if (_times) _times->push_back(time);
         if (!_counting) return;
 
@@ -176,12 +179,6 @@ private:
     std::map<std::string, double> _openMs;
 };
 
-/// Draws a frame through the graphics device, which takes the pictures that it has not seen yet, as
-/// the client's every frame does; the frames watched leave them waiting.
-void present(const drive::Stage& stage) {
-    Window::getInstance().render(&stage.scene());
-}
-
 /// Runs frames until the town is at rest again; false if it does not come to it in ten seconds.
 bool backToTown(drive::Stage& stage) {
     for (int frame = 0; frame < 600; ++frame) {
@@ -194,9 +191,8 @@ bool backToTown(drive::Stage& stage) {
 /// Plays the tour, then the town, then the repetitions; throws a `drive::Failure`.
 nxq::Value playTour(const Path& journey, int repeats) {
     const TemporaryFolder home;
-    drive::Stage stage({.shots = home.path() / "shots",
-                        .home = home.path(),
-                        .realTimeLimit = std::chrono::hours(1)});
+    // Pictures of the screens are the driver's, not the client's: none are taken.
+    drive::Stage stage({.home = home.path(), .realTimeLimit = std::chrono::hours(1)});
     Watch watch(stage);
     const drive::Verbs verbs;
 
@@ -254,7 +250,6 @@ nxq::Value playTour(const Path& journey, int repeats) {
     // A battle lets go of the pictures that nothing shows, so that the cache is in the same state
     // at both measurements.
     battle();
-    present(stage);
     const double heapBefore = heapInUseMib();
     const double residentBefore = residentMib();
     for (int round = 0; round < repeats; ++round) {
@@ -267,7 +262,6 @@ nxq::Value playTour(const Path& journey, int repeats) {
     nxq::Value names = nxq::Value::array();
     for (const std::string& opener : openers) names.push_back(opener.substr(4));
     report["growth_panels_opened_by"] = names;
-    present(stage);
     report["growth_mib"] = heapInUseMib() - heapBefore;
     report["growth_resident_mib"] = residentMib() - residentBefore;
     report["growth_problems"] = stage.problems().size();
