@@ -88,6 +88,7 @@ bool writeFile(const Path& file, std::string_view content) {
     const bool closed = ::close(descriptor) == 0;
     if (written && closed && std::rename(draft.c_str(), file.c_str()) == 0) {
         syncFolder(file.parent_path());
+        if (Files* files = Context::find<Files>()) files->forgetFound();
         return true;
     }
     std::remove(draft.c_str());

@@ -20,7 +20,7 @@ public:
     const Path& getBundlePath() const { return _bundle; }
     void setBundlePath(Path folder) {
         _bundle = std::move(folder);
-        _found.clear();
+        forgetFound();
     }
 
     /// The user's data folder unless another was set. It may not exist yet.
@@ -31,16 +31,19 @@ public:
     const std::vector<Path>& getSearchPaths() const { return _searchPaths; }
     void setSearchPaths(std::vector<Path> folders) {
         _searchPaths = std::move(folders);
-        _found.clear();
+        forgetFound();
     }
     void addSearchPath(Path folder) {
         _searchPaths.push_back(std::move(folder));
-        _found.clear();
+        forgetFound();
     }
 
     /// The file that a resource name stands for. Two names of one file give the same path. A file
-    /// that a name was found as is looked at first the next time, until the search paths change.
+    /// that a name was found as is looked at first the next time, until the search paths change or
+    /// `writeFile` writes a file, which may come earlier along them.
     std::optional<Path> resolve(std::string_view name) const;
+    /// Has each name looked for afresh.
+    void forgetFound() { _found.clear(); }
 
     std::optional<std::string> readResource(std::string_view name) const;
 
