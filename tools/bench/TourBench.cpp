@@ -122,16 +122,17 @@ private:
     void frame(std::chrono::nanoseconds work) {
         Scene* scene = _stage.isRunning() ? Director::getInstance().getRunningScene() : nullptr;
         if (!scene) return;
-        const Window& window = Window::getInstance();
+        Window& window = Window::getInstance();
         const auto start = drive::threadTime();
         const RenderStats stats =
             _renderer.render(*scene, window.getVisibleSize(), window.getPixelsPerPoint());
         const Milliseconds time = work + (drive::threadTime() - start);
-        // As the client draws every frame, so that the device takes each picture at its first
-        // draw and the memory is the client's.
-        Window::getInstance().render(scene);
         if (_times) _times->push_back(time);
         if (!_counting) return;
+
+        // As the client draws each frame, so that the device takes each picture at its first draw
+        // and the peak of memory is the client's. The rasterising is not timed.
+        window.render(scene);
 
         ++_frames;
         lookForPanels(*scene);
@@ -178,6 +179,12 @@ private:
     std::vector<Opening> _openings;
     std::map<std::string, double> _openMs;
 };
+
+/// Draws a frame through the graphics device, which takes the pictures that it has not seen yet, as
+/// the client's every frame does; the frames that are watched but not counted leave them waiting.
+void present(const drive::Stage& stage) {
+    Window::getInstance().render(&stage.scene());
+}
 
 /// Runs frames until the town is at rest again; false if it does not come to it in ten seconds.
 bool backToTown(drive::Stage& stage) {
@@ -250,6 +257,7 @@ nxq::Value playTour(const Path& journey, int repeats) {
     // A battle lets go of the pictures that nothing shows, so that the cache is in the same state
     // at both measurements.
     battle();
+    present(stage);
     const double heapBefore = heapInUseMib();
     const double residentBefore = residentMib();
     for (int round = 0; round < repeats; ++round) {
@@ -262,6 +270,7 @@ nxq::Value playTour(const Path& journey, int repeats) {
     nxq::Value names = nxq::Value::array();
     for (const std::string& opener : openers) names.push_back(opener.substr(4));
     report["growth_panels_opened_by"] = names;
+    present(stage);
     report["growth_mib"] = heapInUseMib() - heapBefore;
     report["growth_resident_mib"] = residentMib() - residentBefore;
     report["growth_problems"] = stage.problems().size();
