@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs the driver's trials in full over the journeys that exist: each fault at each command's
-# first request, and each damage to each command's first reply or push, in the shortest journey
-# that has it. Prints the command line of every run that fails.
+# first request, and each damage to each field of each command's first reply or push (of a list,
+# the first item's fields), in the shortest journey that has it. Prints the command line of every
+# run that fails.
 #   scripts/unbreak.sh [faults|bad|monkey|all] [SEEDS]
-# SEEDS: the fields tried per damage, and the monkey's runs (of TOUCHES, 100,000 by default).
+# SEEDS: the monkey's runs (of TOUCHES, 100,000 by default). ONLY=CMD limits faults and damages to
+# the commands that match the pattern.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-all}
@@ -11,22 +13,23 @@ seeds=${2:-3}
 drive=${DRIVE:-build/test/bin/luopo-drive}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-jobs=${JOBS:-6}
+jobs=${JOBS:-4}
 
 # The journeys, shortest first, and what each meets.
 export drive work
 wc -l tests/journeys/*.journey | grep -v -e total -e /tour.journey | sort -n | awk '{print $2}' |
     xargs -P "$jobs" -I{} bash -c '
         "$drive" {} --shots "$work/shots/list-$(basename {})" --list 2>/dev/null |
-            grep -E "^(request|message) " | sed "s|\$| {}|" >"$work/met.$(basename {})"'
+            grep -E "^(request|message|field) " | sed "s|\$| {}|" >"$work/met.$(basename {})"'
 for journey in $(wc -l tests/journeys/*.journey | grep -v total | sort -n | awk '{print $2}'); do
     cat "$work/met.$(basename "$journey")" 2>/dev/null
 done >"$work/met"
 
 runs="$work/runs"
 : >"$runs"
+only=${ONLY:-.}
 if [[ $what == faults || $what == all ]]; then
-    awk '$1 == "request" && !seen[$2]++ {print $2, $3}' "$work/met" |
+    awk -v only="$only" '$1 == "request" && $2 ~ only && !seen[$2]++ {print $2, $3}' "$work/met" |
         while read -r command journey; do
             for fault in drop mute kick; do
                 echo "$journey --fault $fault --at $command"
@@ -34,12 +37,12 @@ if [[ $what == faults || $what == all ]]; then
         done >>"$runs"
 fi
 if [[ $what == bad || $what == all ]]; then
-    awk '$1 == "message" && !seen[$2]++ {print $2, $3}' "$work/met" |
-        while read -r command journey; do
+    # Each field of the message as the shortest journey that meets it lists it.
+    awk -v only="$only" '$1 == "message" && $2 ~ only && !($2 in first) {first[$2] = $3}
+        $1 == "field" && first[$2] == $4 {print $2, $3, $4}' "$work/met" |
+        while read -r command field journey; do
             for kind in missing type empty huge negative; do
-                for seed in $(seq 1 "$seeds"); do
-                    echo "$journey --bad $kind --at $command --seed $seed"
-                done
+                echo "$journey --bad $kind --at $command --field $field"
             done
         done >>"$runs"
 fi

@@ -18,6 +18,7 @@ Context::Context() {
 Context::~Context() {
     // A shutdown may make or drop objects, so the keys are walked and not the entries.
     std::vector<Key> keys;
+    keys.reserve(_entries.size());
     for (const Entry& entry : _entries) keys.push_back(entry.key);
     for (; !keys.empty(); keys.pop_back()) {
         const auto entry = std::ranges::find(_entries, keys.back(), &Entry::key);

@@ -21,7 +21,7 @@ struct Errors : Singleton<Errors> {
 };
 
 void reportError(std::string_view message);
-void reportEscape(const std::exception& error);
+// reportEscape(error) is declared in Signal.h, which needs it itself.
 
 /// Calls `callback`, and reports an exception instead of letting it end the frame.
 template <class Callback, class... Args>

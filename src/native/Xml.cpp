@@ -34,7 +34,7 @@ Value xmlParseString(std::string_view text) {
     pugi::xml_document document;
     LimitCheck limits;
     if (!document.load_buffer(text.data(), text.size()) || !document.traverse(limits)) return {};
-    return toValue(document);
+    return toValue(document.root());
 }
 
 }  // namespace nxq

@@ -69,12 +69,13 @@ Combatant summonedBy(int summonerPosition, Combatant pet) {
 }
 
 LineUp player(std::string name, std::vector<Combatant> pets, bool ai = false) {
+    const auto battlePower = 2400 * std::ssize(pets);
     return {.name = std::move(name),
             .ai = ai,
             .formationId = 9,
             .formationLevel = 10,
             .heroSkillId = HERO_SKILL,
-            .battlePower = 2400 * std::ssize(pets),
+            .battlePower = battlePower,
             .pets = std::move(pets)};
 }
 

@@ -3,8 +3,7 @@
 
 #include <sstream>
 
-#include <fmt/format.h>
-
+#include "standin/Packed.h"
 #include "standin/Routes.h"
 #include "standin/battle/WildTeams.h"
 #include "standin/features/Pets.h"
@@ -103,8 +102,7 @@ Combatant combatant(const Pet& pet, const Formation& formation) {
 }  // namespace
 
 Value Formation::record() const {
-    const std::string ps = fmt::format("{}", fmt::join(positions, "#"));
-    return {{"id", id}, {"lv", level}, {"ps", ps}, {"hs", heroSkill}};
+    return {{"id", id}, {"lv", level}, {"ps", packed(positions)}, {"hs", heroSkill}};
 }
 
 Formations::Formations(View start, Account& owner) : currentId(start["current"].integer().value()) {

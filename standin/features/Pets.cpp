@@ -148,6 +148,7 @@ void Pets::packChanged() {
 
 std::string Pets::packOrder() const {
     std::vector<int> ids;
+    ids.reserve(_pack.size());
     for (const Pet* pet : _pack) ids.push_back(pet->id);
     return packed(ids);
 }

@@ -33,6 +33,7 @@ void Ffmpeg::run(std::string_view options, const Path& output) {
     addOptions(options);
     _arguments.push_back("file:" + output.string());
     std::vector<char*> argv;
+    argv.reserve(_arguments.size() + 1);
     for (auto& argument : _arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

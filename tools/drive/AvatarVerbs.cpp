@@ -37,7 +37,7 @@ std::shared_ptr<BattleAvatar> makeAvatar(int raceId, Amount hp, bool needFlip) {
     info.setRaceId(raceId);
     info.setCurHp(hp);
     const AvatarStage stage{std::make_shared<BattleCache>(), engine::create<engine::Node>()};
-    const auto avatar = engine::create<BattleAvatar>(info, stage, needFlip);
+    auto avatar = engine::create<BattleAvatar>(info, stage, needFlip);
     avatar->setBlood(static_cast<float>(hp));
     avatar->setEnergy(static_cast<float>(110 - hp));
     return avatar;

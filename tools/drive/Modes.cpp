@@ -1,6 +1,9 @@
 #include "tools/drive/Modes.h"
 
+#include <functional>
+#include <optional>
 #include <random>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -15,10 +18,11 @@ using nxq::Value;
 
 /// How many tries it may take to get back to the town: each is a tap on a way out.
 constexpr int WAYS_OUT = 24;
-/// Ways out of a dialog or a panel, tried in order.
+/// Ways out of a dialog or a panel, tried in order, and last the town's folded icons unfolded.
 constexpr std::string_view EXITS[] = {
     "tap \"确定\"", "tap zhidaole", "tap closeDialog", "tap btnClose", "tap close",
     "tap btnOk",    "tap ok",       "tap Button_1",    "tap \"取消\"", "tap material_container",
+    "tap \"展开\"",
 };
 /// The pack shows its pets; after a damaged list of pets it may show none.
 constexpr std::string_view PETS_SHOWN = "expect node listview/1";
@@ -44,6 +48,24 @@ bool shows(Stage& stage, std::string_view text) {
         texts, [&](const std::string& each) { return each.find(text) != std::string::npos; });
 }
 
+/// The town's HUD is up, whatever covers it.
+bool townShows(Stage& stage) {
+    if (!stage.isRunning()) return false;
+    return std::ranges::any_of(stage.scene().getChildren(), [](const auto& child) {
+        return child->getName() == "base_hudLayer" && isShown(*child);
+    });
+}
+
+/// The commands of `requests` from `first` on.
+std::set<std::string> commandsOf(const std::vector<standin::Received>& requests, std::size_t first,
+                                 std::size_t end) {
+    std::set<std::string> commands;
+    for (std::size_t i = first; i < std::min(end, requests.size()); ++i) {
+        commands.insert(requests[i].command);
+    }
+    return commands;
+}
+
 /// The scenario that sent the latest request.
 std::string latestAccount(Stage& stage) {
     const auto& requests = stage.server().received();
@@ -54,23 +76,32 @@ std::string latestAccount(Stage& stage) {
 }
 
 /// Gets back to the town by the ways out that a player has, logging in as `account` if the login
-/// screen comes, and opens the pack there.
-void openPack(const Verbs& verbs, Stage& stage, const std::string& account,
-              std::string_view proof = PETS_SHOWN) {
+/// screen comes, and opens the pack there. `atTown` sees the town of that login each time before
+/// the pack is tapped. Returns the index in `received` of the first request after the tap that
+/// opened it.
+std::size_t openPack(const Verbs& verbs, Stage& stage, const std::string& account,
+                     std::string_view proof = PETS_SHOWN,
+                     const std::function<void()>& atTown = nullptr) {
     if (!stage.isRunning()) verbs.run(stage, "start");
+    bool loggedIn = false;
     for (int round = 0; round < WAYS_OUT; ++round) {
+        // A box may end the app (the newbie task is not done), and the player starts it again.
+        if (attempt(verbs, stage, "expect ended")) verbs.run(stage, "restart");
         attempt(verbs, stage,
                 "await no battle");  // A battle plays to its end before it can be left.
         verbs.run(stage, "wait 1s");
+        if (atTown && loggedIn && attempt(verbs, stage, "expect node base_hudLayer")) atTown();
+        const std::size_t tapped = stage.server().received().size();
         if (attempt(verbs, stage, "expect no loading") && attempt(verbs, stage, "tap jinglin") &&
             attempt(verbs, stage, "wait 2s") && attempt(verbs, stage, proof)) {
-            return;
+            return tapped;
         }
         const bool atLogin = attempt(verbs, stage, "expect dialogs 0") &&
                              attempt(verbs, stage, "expect node account") &&
                              attempt(verbs, stage, "expect no node base_hudLayer");
         if (atLogin) {
             verbs.run(stage, "login " + account);
+            loggedIn = true;
             continue;
         }
         std::ranges::find_if(EXITS,
@@ -100,7 +131,10 @@ public:
         });
     }
 
-    bool fired(Stage&) override { return _applied; }
+    bool fired(Stage& stage) override {
+        if (!_applied && !_townAt && townShows(stage)) _townAt = stage.server().received().size();
+        return _applied;
+    }
 
     void finish(const Verbs& verbs, Stage& stage) override {
         stage.watch(nullptr);
@@ -121,8 +155,12 @@ public:
         const std::string account = _kind != "kick"       ? _first
                                     : _first == "veteran" ? "second"
                                                           : "veteran";
-        openPack(verbs, stage, account);
-        if (account != _first) refuseTraces(stage, stage.server().identity(_first));
+        const auto refuseFirst = [&] {
+            if (account != _first) refuseTraces(stage, stage.server().identity(_first));
+        };
+        const std::size_t packAt = openPack(verbs, stage, account, PETS_SHOWN, refuseFirst);
+        refuseFirst();
+        refuseRepeat(stage, sent, packAt);
     }
 
     std::string describe() const override { return fmt::format("{} at {}", _kind, _at); }
@@ -144,13 +182,28 @@ private:
         }
     }
 
+    /// An action (a claim, a purchase) is sent only by a player's touch, and none came on the way
+    /// back. What the client asks for on its way to the town, or when the pack opens, it may ask
+    /// again after a new login.
+    void refuseRepeat(Stage& stage, std::size_t sent, std::size_t packAt) const {
+        const auto& requests = stage.server().received();
+        const bool isLoad = !_townAt || commandsOf(requests, 0, *_townAt).contains(_at) ||
+                            commandsOf(requests, packAt, requests.size()).contains(_at);
+        if (!isLoad && countOf(stage, _at) > sent) {
+            throw Failure(fmt::format("{} was sent again on the way back to the pack", _at));
+        }
+    }
+
     std::string _kind;
     std::string _at;
     bool _applied = false;
     std::string _first;
+    /// How many requests had come when the town first showed, before the fault.
+    std::optional<std::size_t> _townAt;
 };
 
-/// Every member and item of a message, as JSON pointers, outermost first.
+/// The members and items of a message, as JSON pointers, outermost first. Of a list, only its
+/// first item is gone into: its other items are alike (a list of pets gives one pet's fields).
 void gatherPointers(const Value& value, const Value::json_pointer& at,
                     std::vector<Value::json_pointer>& found) {
     if (value.is_object()) {
@@ -159,11 +212,9 @@ void gatherPointers(const Value& value, const Value::json_pointer& at,
             found.push_back(at / key);
             gatherPointers(member, at / key, found);
         }
-    } else if (value.is_array()) {
-        for (std::size_t index = 0; index < value.size(); ++index) {
-            found.push_back(at / index);
-            gatherPointers(value[index], at / index, found);
-        }
+    } else if (value.is_array() && !value.empty()) {
+        found.push_back(at / 0);
+        gatherPointers(value[0], at / 0, found);
     }
 }
 
@@ -210,6 +261,8 @@ public:
 
     void finish(const Verbs& verbs, Stage& stage) override {
         stage.server().bend(nullptr);
+        if (_absent)
+            throw Failure(fmt::format("the first {} has no {}", _options.at, _options.field));
         verbs.run(stage, "wait 10s");
         // A damaged message may be logged, but it must not lock the player out.
         stage.problems().clear();
@@ -232,7 +285,10 @@ private:
             pointer = pointers[_options.seed % pointers.size()];
         } else {
             pointer = Value::json_pointer(_options.field);
-            if (!fields.contains(pointer)) return;
+            if (!fields.contains(pointer)) {
+                _absent = true;
+                return;
+            }
         }
         _chosen = pointer.to_string();
         if (_options.bad != "missing") {
@@ -249,6 +305,8 @@ private:
 
     ModeOptions _options;
     bool _done = false;
+    /// The field asked for is not in the message: nothing was tried.
+    bool _absent = false;
     std::string _chosen;
 };
 
@@ -259,9 +317,7 @@ public:
 
     void arm(Stage&) override {}
 
-    bool fired(Stage& stage) override {
-        return stage.isRunning() && attemptless(stage, "base_hudLayer");
-    }
+    bool fired(Stage& stage) override { return townShows(stage); }
 
     void finish(const Verbs& verbs, Stage& stage) override {
         for (_done = 0; _done < _touches; ++_done) {
@@ -283,13 +339,6 @@ private:
     static constexpr double SLOW_REPLY_CHANCE = 0.02;
     static constexpr double HOLD_CHANCE = 0.1;
     static constexpr double DRAG_CHANCE = 0.2;
-
-    static bool attemptless(Stage& stage, std::string_view name) {
-        const auto& children = stage.scene().getChildren();
-        return std::ranges::any_of(children, [&](const auto& child) {
-            return child->getName() == name && isShown(*child);
-        });
-    }
 
     bool chance(double p) { return std::uniform_real_distribution<>(0, 1)(_random) < p; }
 
@@ -323,6 +372,14 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string> damageableFields(const nxq::Value& fields) {
+    std::vector<Value::json_pointer> pointers;
+    gatherPointers(fields, Value::json_pointer(), pointers);
+    std::vector<std::string> found;
+    for (const auto& pointer : pointers) found.push_back(pointer.to_string());
+    return found;
+}
 
 std::unique_ptr<Mode> makeMode(const ModeOptions& options) {
     const int modes = !options.fault.empty() + !options.bad.empty() + (options.monkey > 0);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tools/drive/Stage.h"
 #include "tools/drive/Verbs.h"
@@ -37,6 +38,10 @@ public:
     /// What it did, for the report of a failure.
     virtual std::string describe() const = 0;
 };
+
+/// The JSON pointers of a message's members that `--bad` may damage: all of them, but of a list
+/// only the first item's.
+std::vector<std::string> damageableFields(const nxq::Value& fields);
 
 /// None when no mode is asked for. Throws a `Failure` for flags that do not go together.
 std::unique_ptr<Mode> makeMode(const ModeOptions& options);

@@ -151,7 +151,7 @@ void Stage::skip(Seconds time) {
 
 Path Stage::shot(std::string_view name) {
     if (_options.shots.empty()) return {};
-    const Path file = _options.shots / fmt::format("{}.png", name);
+    Path file = _options.shots / fmt::format("{}.png", name);
     if (!createDirectory(_options.shots) || !Window::getInstance().saveFrame(&scene(), file)) {
         throw Failure(fmt::format("cannot write {}", file.string()));
     }

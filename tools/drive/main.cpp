@@ -1,5 +1,6 @@
 // luopo-drive: plays a journey against the client, off screen.
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -12,8 +13,12 @@
 
 namespace {
 
-/// The extension commands that were requested, and the game messages that were sent, each once.
-void listCommands(const standin::Server& server) {
+/// The fields of the first game message of each command, in the order met.
+using FirstFields = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+/// The extension commands that were requested, the game messages that were sent, each once, and
+/// the fields of each message that `--bad` may damage.
+void listCommands(const standin::Server& server, const FirstFields& fields) {
     std::set<std::string> requests;
     for (const standin::Received& each : server.received()) {
         if (each.extension != 0 && requests.insert(each.command).second) {
@@ -27,6 +32,9 @@ void listCommands(const standin::Server& server) {
         if (command != "kick-out" && messages.insert(command).second) {
             fmt::print("message {}\n", command);
         }
+    }
+    for (const auto& [command, pointers] : fields) {
+        for (const std::string& pointer : pointers) fmt::print("field {} {}\n", command, pointer);
     }
 }
 
@@ -54,15 +62,27 @@ int main(int argc, char** argv) {
     arguments.add_option("--at", trial.at, "The command of the fault or the damaged message");
     arguments.add_option("--field", trial.field, "The JSON pointer of the damage; else by seed");
     arguments.add_option("--monkey", trial.monkey, "Random touches once the town shows");
-    arguments.add_flag("--list", list, "Prints the commands that the journey meets");
+    arguments.add_flag("--list", list, "Prints the commands and fields that a plain run meets");
     CLI11_PARSE(arguments, argc, argv);
     trial.seed = options.seed;
+    // The monkey's touches come on top of the journey: a few milliseconds each, under the
+    // sanitizers and on a busy machine.
+    options.realTimeLimit += std::chrono::seconds(trial.monkey / 50);
 
     try {
         const auto mode = drive::makeMode(trial);
         drive::Stage stage(options);
+        FirstFields fields;
+        if (list) {
+            stage.server().bend([&fields](const std::string& command, const nxq::Value& message) {
+                if (command == "kick-out" ||
+                    std::ranges::count(fields, command, &FirstFields::value_type::first) > 0)
+                    return;
+                fields.emplace_back(command, drive::damageableFields(message));
+            });
+        }
         if (drive::play(drive::loadJourney(journey), stage, mode.get())) {
-            if (list) listCommands(stage.server());
+            if (list) listCommands(stage.server(), fields);
             return EXIT_SUCCESS;
         }
     } catch (const std::exception& error) {

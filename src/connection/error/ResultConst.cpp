@@ -1,7 +1,8 @@
 #include "connection/error/ResultConst.h"
 
-#include <algorithm>
 #include <span>
+
+#include "foundation/util/lookup.h"
 
 namespace {
 
@@ -161,8 +162,7 @@ constexpr ResultConst BATTLE_RESULTS[] = {
 };
 
 const ResultConst* find(std::span<const ResultConst> resultMap, int id) {
-    const auto found = std::ranges::find(resultMap, id, &ResultConst::resultId);
-    return found == resultMap.end() ? nullptr : &*found;
+    return util::lookup::find(resultMap, id, &ResultConst::resultId);
 }
 
 }  // namespace

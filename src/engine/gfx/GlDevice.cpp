@@ -114,8 +114,10 @@ void setUpBuffers() {
 
     for (GLuint index = 0; const Attribute& attribute : ATTRIBUTES) {
         glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index++, attribute.size, attribute.type, attribute.type != GL_FLOAT,
-                              sizeof(Vertex), reinterpret_cast<const void*>(attribute.offset));
+        // GL takes the offset into the bound buffer as a pointer.
+        glVertexAttribPointer(
+            index++, attribute.size, attribute.type, attribute.type != GL_FLOAT, sizeof(Vertex),
+            reinterpret_cast<const void*>(attribute.offset));  // NOLINT(performance-no-int-to-ptr)
     }
 }
 

@@ -45,6 +45,8 @@ bool encloses(const Rect& outer, const Rect& inner) {
 Color vertexColor(const Paint& paint, float opacity) {
     const float alpha = opacity * static_cast<float>(paint.color.a) / 255;
     const auto thin = [&](float channel) {
+        // Never negative, so adding a half rounds.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint8_t>(channel * alpha + .5f);
     };
     return {thin(paint.color.r), thin(paint.color.g), thin(paint.color.b),

@@ -1,6 +1,7 @@
 #include "features/lgiftbag/LgiftbagService.h"
 
 #include "connection/ConfigurableActivityClient.h"
+#include "connection/message/request.h"
 #include "features/material/AmountUpdateService.h"
 #include "features/material/Gain.h"
 
@@ -36,7 +37,7 @@ void LgiftbagService::get(Callback<nxq::View> callback) {
 }
 
 void LgiftbagService::onClaimed(int rewardKey, nxq::View reply) {
-    if (reply["r"].integer() != 1) return;
+    if (!message::succeeded(reply)) return;
     _offer.remember();
     material::Gain::showBonus(rewardKey);
 }

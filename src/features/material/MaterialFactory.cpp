@@ -26,7 +26,7 @@ engine::NodePtr MaterialFactory::getIconSprite(int type, int id) {
 
 engine::NodePtr MaterialFactory::getSlotIcon(int type, int id) {
     constexpr float CLOTHES_SCALE = 0.4f;
-    const auto icon = getIconSprite(type, id);
+    auto icon = getIconSprite(type, id);
     if (type == MaterialType::CLOTHES) icon->setScale(CLOTHES_SCALE);
     return icon;
 }

@@ -45,7 +45,7 @@ void Handshake::listen(Guarded& owner) {
 }
 
 void Handshake::invite(const buddy::Buddy& buddy) {
-    const std::string userName = buddy.getUserName();
+    const std::string& userName = buddy.getUserName();
     Command::raisePk(userName, buddy.getNickName(), newRewardKey());
 
     const auto cancel = [this, userName] {

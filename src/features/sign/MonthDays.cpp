@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/util/lookup.h"
+
 namespace sign {
 namespace {
 
@@ -20,8 +22,7 @@ bool isFullVipOf(const std::optional<vip::VipInfo>& vip, int level) {
 }  // namespace
 
 const SpecialDay* findSpecialDay(int day) {
-    const auto found = std::ranges::find(SPECIAL_DAYS, day, &SpecialDay::day);
-    return found == SPECIAL_DAYS.end() ? nullptr : &*found;
+    return util::lookup::find(SPECIAL_DAYS, day, &SpecialDay::day);
 }
 
 int getNum(int day, const std::optional<vip::VipInfo>& vip) {
@@ -46,7 +47,8 @@ std::optional<std::string_view> plateFrame(int day) {
 
 float gridOffset(int nextDay, float range) {
     constexpr int ROWS = MONTH_DAYS / 4;
-    return static_cast<float>(nextDay / 5) / ROWS * range - range;
+    const int steps = nextDay / 5;  // Whole steps only.
+    return static_cast<float>(steps) / ROWS * range - range;
 }
 
 }  // namespace sign

@@ -12,8 +12,6 @@
 namespace sign {
 namespace {
 
-constexpr int SUCCESS = 1;
-
 struct MonthResult {
     int code;
     std::string_view text;
@@ -24,9 +22,7 @@ constexpr std::array<MonthResult, 2> MONTH_RESULTS{{
     {-3, "参数错误"},
 }};
 
-bool succeeded(nxq::View reply) {
-    return reply["r"].integer() == SUCCESS;
-}
+using message::succeeded;
 
 /// Only for the refusals that say more than nothing.
 std::optional<std::string_view> monthResultText(std::optional<int> code) {

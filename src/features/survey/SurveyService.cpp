@@ -40,6 +40,7 @@ bool SurveyService::isFinishDue() {
 
 std::string SurveyService::answerText(const std::vector<Answer>& answers) {
     std::vector<std::string> entries;
+    entries.reserve(answers.size());
     for (const Answer& entry : answers) entries.push_back(fmt::format("{}", fmt::join(entry, ",")));
     return fmt::format("{}", fmt::join(entries, "#"));
 }
@@ -50,7 +51,7 @@ std::vector<Answer>& SurveyService::answers() {
 }
 
 void SurveyService::onFinished(int rewardKey, nxq::View reply) {
-    if (reply["r"].integer() != 1) return;
+    if (!message::succeeded(reply)) return;
     _offer.remember();
     material::Gain::showBonus(rewardKey);
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/util/lookup.h"
 #include "foundation/util/string.h"
 
 namespace tactic {
@@ -36,8 +37,7 @@ FormationData FormationData::parse(nxq::View reply) {
 }
 
 const FormationRecord* FormationData::find(int id) const {
-    const auto found = std::ranges::find(fl, id, &FormationRecord::id);
-    return found == fl.end() ? nullptr : &*found;
+    return util::lookup::find(fl, id, &FormationRecord::id);
 }
 
 TacticFormation::TacticFormation(FormationRecord record)

@@ -20,7 +20,7 @@ const char* layoutFor(const MessageBoxOptions& options) {
 modal::Handle createMessageBox(std::string_view text, MessageBoxOptions options) {
     const auto box = engine::Layout::require(layoutFor(options));
     box->child<engine::Label>("Text_1").setString(std::string(text));
-    const modal::Handle handle = modal::create(box, {.urgent = true});
+    modal::Handle handle = modal::create(box, {.urgent = true});
 
     const auto closeOnTap = [&](engine::Node& button, const Callback& then) {
         addNodeClickEventListener(button, [handle, then] {

@@ -26,7 +26,7 @@ public:
     /// Builds and registers a layer; null when it could not be built.
     template <std::derived_from<AbstractLayer> Kind>
     static std::shared_ptr<AbstractLayer> create(const LayerParam& param) {
-        const std::shared_ptr<AbstractLayer> layer = engine::create<Kind>(param);
+        std::shared_ptr<AbstractLayer> layer = engine::create<Kind>(param);
         if (!layer->_init()) return nullptr;
         BaseNodeManager::addLayer(param.name, layer);
         return layer;

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "foundation/util/lookup.h"
 #include "foundation/util/string.h"
 
 namespace battle::buff {
@@ -132,9 +133,8 @@ std::vector<WordPictures> findWordPictures(std::string_view wordText) {
 }
 
 const ArtMovie* findArtMovie(std::string_view artText) {
-    const auto* art = std::ranges::find(artsBuff, artText, &ArtKey::key);
-    if (art == artsBuff.end()) return nullptr;
-    return std::ranges::find(artsBuffEff, art->name, &ArtMovie::name);
+    const ArtKey* art = util::lookup::find(artsBuff, artText, &ArtKey::key);
+    return art ? util::lookup::find(artsBuffEff, art->name, &ArtMovie::name) : nullptr;
 }
 
 }  // namespace battle::buff

@@ -8,17 +8,12 @@
 #include "features/battle/entity/BattleContainer.h"
 #include "features/battle/entity/BattleContentUtil.h"
 #include "foundation/util/log.h"
+#include "foundation/util/number.h"
 
 namespace battle {
 namespace {
 
 constexpr Amount FULL_POWER = 100;
-
-float percent(Amount part, Amount whole) {
-    if (whole <= 0) return 0;
-    const double share = static_cast<double>(part) / static_cast<double>(whole);
-    return static_cast<float>(100 * std::clamp(share, 0.0, 1.0));
-}
 
 }  // namespace
 
@@ -44,13 +39,13 @@ void BattleFighter::addToStage(engine::Node& layer, engine::Vec2 position) {
 void BattleFighter::setCurHp(Amount hp) {
     const bool revived = curHp() <= 0 && hp > 0;
     _info.setCurHp(std::max<Amount>(hp, 0));
-    _avatar->setBlood(percent(curHp(), _info.maxHp()));
+    _avatar->setBlood(util::number::percent(curHp(), _info.maxHp()));
     if (revived) showUp();
 }
 
 void BattleFighter::setCurPower(Amount power) {
     _info.setCurPower(power);
-    _avatar->setEnergy(percent(power, FULL_POWER));
+    _avatar->setEnergy(util::number::percent(power, FULL_POWER));
 }
 
 void BattleFighter::showUp() {

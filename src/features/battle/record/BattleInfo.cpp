@@ -4,15 +4,10 @@
 #include <functional>
 
 #include "features/battle/record/fields.h"
+#include "foundation/util/lookup.h"
 
 namespace battle {
 namespace {
-
-template <class T>
-const T* findByKey(const std::vector<T>& records, const auto& key, auto keyOf) {
-    const auto found = std::ranges::find(records, key, keyOf);
-    return found == records.end() ? nullptr : &*found;
-}
 
 template <class T>
 void putByKey(std::vector<T>& records, T record, auto keyOf) {
@@ -71,7 +66,7 @@ void PlayerInfo::registerFighter(FighterInfo fighter) {
 }
 
 const FighterInfo* PlayerInfo::getFighterInfoById(int id) const {
-    return findByKey(fighterInfos, id, &FighterInfo::id);
+    return util::lookup::find(fighterInfos, id, &FighterInfo::id);
 }
 
 TeamInfo TeamInfo::parseServerResponce(nxq::View data) {
@@ -88,7 +83,7 @@ void TeamInfo::registerPlayer(PlayerInfo player) {
 }
 
 const PlayerInfo* TeamInfo::getPlayerInfoByName(std::string_view name) const {
-    return findByKey(playerInfos, name, &PlayerInfo::playerName);
+    return util::lookup::find(playerInfos, name, &PlayerInfo::playerName);
 }
 
 const PlayerInfo* TeamInfo::getFirstPlayer() const {

@@ -5,6 +5,7 @@
 #include "features/pet/PetService.h"
 #include "features/pet/view/PetIconLoader.h"
 #include "foundation/ui/uihelper.h"
+#include "foundation/util/number.h"
 
 namespace pack {
 
@@ -18,9 +19,8 @@ void PetView::init() {
 
 void PetView::initData() {
     pet::PetIconLoader::addNormalIcon(_tile->child("icon"), _pet->getRaceId());
-    const auto maxHp = static_cast<float>(_pet->getMaxHp());
-    const auto hp = static_cast<float>(_pet->getCurHp());
-    _tile->child<engine::LoadingBar>("hp").setPercent(maxHp > 0 ? hp / maxHp * 100 : 0);
+    _tile->child<engine::LoadingBar>("hp").setPercent(
+        util::number::percent(_pet->getCurHp(), _pet->getMaxHp()));
     addSummonedIcon();
     updateFollowIcon(pet::PetService::_getFollowPetId());
 }

@@ -7,6 +7,7 @@
 #include "foundation/ui/fill.h"
 #include "foundation/ui/uihelper.h"
 #include "foundation/util/descendants.h"
+#include "foundation/util/number.h"
 #include "foundation/util/shader.h"
 
 namespace props {
@@ -52,7 +53,7 @@ void PetView::setText(std::string_view path, std::string text) {
 
 void PetView::showProgress(std::string_view text, std::int64_t part, std::int64_t whole) {
     auto& bar = _view->child<engine::LoadingBar>("progress");
-    bar.setPercent(whole > 0 ? 100 * static_cast<float>(part) / static_cast<float>(whole) : 0);
+    bar.setPercent(util::number::percent(part, whole));
     ui::setText(bar, text, fmt::format("{}/{}", part, whole));
 }
 

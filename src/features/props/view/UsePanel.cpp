@@ -87,7 +87,7 @@ engine::NodePtr UsePanel::getItem(std::size_t position) {
     tile->addOnLongClickListener(
         std::bind_front(hasBatchUse() ? &UsePanel::useBatch : &UsePanel::use, this));
 
-    const auto holder = engine::create<Node>();
+    auto holder = engine::create<Node>();
     holder->setContentSize(tile->getContentSize());
     tile->setAnchorPoint({0.5, 0.5});
     tile->setPosition(holder->getContentSize().extent() / 2.f +

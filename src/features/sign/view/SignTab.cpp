@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "connection/message/request.h"
 #include "engine/layout/Layout.h"
 
 namespace sign {
@@ -20,7 +21,7 @@ void SignTab::claim(void (SignService::*send)(Reply), bool (SignService::*busy)(
 
     const auto done = guarded(std::move(then));
     (service.*send)([done, key](nxq::View reply) {
-        if (reply["r"].integer() != 1) return;
+        if (!message::succeeded(reply)) return;
         done();
         bus().dispatchEvent(SignEvent(SignEvent::SIGN, key));
     });

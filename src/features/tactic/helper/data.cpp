@@ -6,6 +6,7 @@
 #include "features/tactic/FormationClient.h"
 #include "features/tactic/Roster.h"
 #include "foundation/dialog/modal.h"
+#include "foundation/util/lookup.h"
 
 namespace tactic::helper::data {
 namespace {
@@ -57,9 +58,7 @@ private:
 
     FormationRecord* find(int id) const {
         FormationData* held = formations.peek();
-        if (!held) return nullptr;
-        const auto found = std::ranges::find(held->fl, id, &FormationRecord::id);
-        return found == held->fl.end() ? nullptr : &*found;
+        return held ? util::lookup::find(held->fl, id, &FormationRecord::id) : nullptr;
     }
 };
 

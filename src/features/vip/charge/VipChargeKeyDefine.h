@@ -2,9 +2,10 @@
 // client only knows the targets.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
+
+#include "foundation/util/lookup.h"
 
 namespace vip::charge {
 
@@ -22,8 +23,7 @@ constexpr std::array<VipChargeKeyDefine, 3> VIP_CHARGE_KEY_DEFINES{{
 
 /// Null for a key that the client does not know.
 constexpr const VipChargeKeyDefine* findDefine(int key) {
-    const auto* define = std::ranges::find(VIP_CHARGE_KEY_DEFINES, key, &VipChargeKeyDefine::key);
-    return define == VIP_CHARGE_KEY_DEFINES.end() ? nullptr : define;
+    return util::lookup::find(VIP_CHARGE_KEY_DEFINES, key, &VipChargeKeyDefine::key);
 }
 
 }  // namespace vip::charge

@@ -29,6 +29,7 @@ std::string numeral(int stage) {
 
 std::string describeExp(const FloorResult& result) {
     std::vector<std::string> gains;
+    gains.reserve(result.exp.size());
     for (const PetExp& pet : result.exp) {
         gains.push_back(fmt::format("{}经验+{}", pet.name, pet.gained));
     }

@@ -68,12 +68,13 @@ void SpoilsPanel::showPage(int page) {
     for (int i = 0; i < GOODS_PER_PAGE; ++i) {
         Node& slot = _frame->child(fmt::format("Image_{}", FIRST_GOODS_IMAGE + i));
         auto& count = _frame->child<Label>(fmt::format("Text_Count_{}", FIRST_GOODS_IMAGE + i));
-        const bool used = first + i < std::ssize(_spoils.goods);
+        const int index = first + i;
+        const bool used = index < std::ssize(_spoils.goods);
         slot.removeAllChildren();
         count.setVisible(used);
         if (!used) continue;
 
-        const auto& entry = _spoils.goods[static_cast<std::size_t>(first + i)];
+        const auto& entry = _spoils.goods[static_cast<std::size_t>(index)];
         slot.addChild(material::MaterialFactory::getSlotIcon(entry.getType(), entry.getId()))
             .setPosition(slot.getContentRect().center());
         count.setString(std::to_string(entry.getNum()));
