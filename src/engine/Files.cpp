@@ -47,11 +47,20 @@ Path Files::defaultWritablePath() {
 }
 
 std::optional<Path> Files::resolve(std::string_view name) const {
+    std::string key(name);
+    // A file that has gone since is looked for again.
+    if (const auto found = _found.find(key); found != _found.end() && isFile(found->second)) {
+        return found->second;
+    }
+    const auto remember = [&](const Path& file) {
+        return std::optional(
+            _found.insert_or_assign(std::move(key), file.lexically_normal()).first->second);
+    };
     for (const Path& folder : _searchPaths) {
-        if (const Path file = _bundle / folder / name; isFile(file)) return file.lexically_normal();
+        if (const Path file = _bundle / folder / name; isFile(file)) return remember(file);
     }
     const Path file = _bundle / name;
-    return isFile(file) ? std::optional(file.lexically_normal()) : std::nullopt;
+    return isFile(file) ? remember(file) : std::nullopt;
 }
 
 std::optional<std::string> Files::readResource(std::string_view name) const {
@@ -79,6 +88,7 @@ bool writeFile(const Path& file, std::string_view content) {
     const bool closed = ::close(descriptor) == 0;
     if (written && closed && std::rename(draft.c_str(), file.c_str()) == 0) {
         syncFolder(file.parent_path());
+        if (Files* files = Context::find<Files>()) files->forgetFound();
         return true;
     }
     std::remove(draft.c_str());

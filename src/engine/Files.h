@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Context.h"
@@ -17,7 +18,10 @@ class Files : public Singleton<Files> {
 public:
     /// The folder that holds the shipped `res/`: the one above the running program's.
     const Path& getBundlePath() const { return _bundle; }
-    void setBundlePath(Path folder) { _bundle = std::move(folder); }
+    void setBundlePath(Path folder) {
+        _bundle = std::move(folder);
+        forgetFound();
+    }
 
     /// The user's data folder unless another was set. It may not exist yet.
     const Path& getWritablePath() const { return _writable; }
@@ -25,11 +29,21 @@ public:
 
     /// Searched in order, and the bundle itself last. A relative one lies in the bundle.
     const std::vector<Path>& getSearchPaths() const { return _searchPaths; }
-    void setSearchPaths(std::vector<Path> folders) { _searchPaths = std::move(folders); }
-    void addSearchPath(Path folder) { _searchPaths.push_back(std::move(folder)); }
+    void setSearchPaths(std::vector<Path> folders) {
+        _searchPaths = std::move(folders);
+        forgetFound();
+    }
+    void addSearchPath(Path folder) {
+        _searchPaths.push_back(std::move(folder));
+        forgetFound();
+    }
 
-    /// The file that a resource name stands for. Two names of one file give the same path.
+    /// The file that a resource name stands for. Two names of one file give the same path. A file
+    /// that a name was found as is looked at first the next time, until the search paths change or
+    /// `writeFile` writes a file, which may come earlier along them.
     std::optional<Path> resolve(std::string_view name) const;
+    /// Has each name looked for afresh.
+    void forgetFound() { _found.clear(); }
 
     std::optional<std::string> readResource(std::string_view name) const;
 
@@ -40,6 +54,9 @@ private:
     Path _bundle = defaultBundlePath();
     Path _writable = defaultWritablePath();
     std::vector<Path> _searchPaths;
+    /// Each name's file as last found. A screen names hundreds, and each miss along the search
+    /// paths costs a look at the disk.
+    mutable std::unordered_map<std::string, Path> _found;
 };
 
 std::optional<std::string> readFile(const Path& file);

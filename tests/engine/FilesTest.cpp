@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "engine/Context.h"
 #include "engine/Files.h"
 #include "engine/TemporaryFolder.h"
 
@@ -18,6 +19,33 @@ std::vector<std::string> namesIn(const Path& folder) {
     for (const auto& entry : fs::directory_iterator(folder))
         names.push_back(entry.path().filename());
     return names;
+}
+
+TEST(FilesTest, ANameIsFoundAlongTheSearchPathsAsTheyAreNow) {
+    const Context context;
+    const TemporaryFolder bundle;
+    Files& files = Files::getInstance();
+    files.setBundlePath(bundle.path());
+    files.setSearchPaths({"update", "res"});
+    const Path shipped = bundle.path() / "res/a.png";
+    const Path updated = bundle.path() / "update/a.png";
+    ASSERT_TRUE(fs::create_directories(shipped.parent_path()));
+    ASSERT_TRUE(fs::create_directories(updated.parent_path()));
+
+    EXPECT_EQ(files.resolve("a.png"), std::nullopt);
+    ASSERT_TRUE(writeFile(shipped, "shipped"));
+    EXPECT_EQ(files.resolve("a.png"), shipped);
+    EXPECT_EQ(files.resolve("./a.png"), shipped);
+    // A written file may come before the one found so far; a removed one is looked for again.
+    ASSERT_TRUE(writeFile(updated, "updated"));
+    EXPECT_EQ(files.resolve("a.png"), updated);
+    fs::remove(updated);
+    EXPECT_EQ(files.resolve("a.png"), shipped);
+    files.setSearchPaths({"res", "update"});
+    ASSERT_TRUE(writeFile(updated, "updated"));
+    EXPECT_EQ(files.resolve("a.png"), shipped);
+    files.setSearchPaths({"update", "res"});
+    EXPECT_EQ(files.resolve("a.png"), updated);
 }
 
 TEST(FilesTest, AWriteReplacesWhateverIsThereOrFailsAndLeavesNoDraft) {

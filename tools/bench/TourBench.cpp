@@ -122,13 +122,17 @@ private:
     void frame(std::chrono::nanoseconds work) {
         Scene* scene = _stage.isRunning() ? Director::getInstance().getRunningScene() : nullptr;
         if (!scene) return;
-        const Window& window = Window::getInstance();
+        Window& window = Window::getInstance();
         const auto start = drive::threadTime();
         const RenderStats stats =
             _renderer.render(*scene, window.getVisibleSize(), window.getPixelsPerPoint());
         const Milliseconds time = work + (drive::threadTime() - start);
         if (_times) _times->push_back(time);
         if (!_counting) return;
+
+        // As the client draws each frame, so that the device takes each picture at its first draw
+        // and the peak of memory is the client's. The rasterising is not timed.
+        window.render(scene);
 
         ++_frames;
         lookForPanels(*scene);
@@ -177,7 +181,7 @@ private:
 };
 
 /// Draws a frame through the graphics device, which takes the pictures that it has not seen yet, as
-/// the client's every frame does; the frames watched leave them waiting.
+/// the client's every frame does; the frames that are watched but not counted leave them waiting.
 void present(const drive::Stage& stage) {
     Window::getInstance().render(&stage.scene());
 }
@@ -194,9 +198,8 @@ bool backToTown(drive::Stage& stage) {
 /// Plays the tour, then the town, then the repetitions; throws a `drive::Failure`.
 nxq::Value playTour(const Path& journey, int repeats) {
     const TemporaryFolder home;
-    drive::Stage stage({.shots = home.path() / "shots",
-                        .home = home.path(),
-                        .realTimeLimit = std::chrono::hours(1)});
+    // Pictures of the screens are the driver's, not the client's: none are taken.
+    drive::Stage stage({.home = home.path(), .realTimeLimit = std::chrono::hours(1)});
     Watch watch(stage);
     const drive::Verbs verbs;
 

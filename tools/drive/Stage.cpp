@@ -150,6 +150,7 @@ void Stage::skip(Seconds time) {
 }
 
 Path Stage::shot(std::string_view name) {
+    if (_options.shots.empty()) return {};
     Path file = _options.shots / fmt::format("{}.png", name);
     if (!createDirectory(_options.shots) || !Window::getInstance().saveFrame(&scene(), file)) {
         throw Failure(fmt::format("cannot write {}", file.string()));

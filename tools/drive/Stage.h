@@ -24,7 +24,7 @@ namespace drive {
 std::chrono::nanoseconds threadTime();
 
 struct StageOptions {
-    /// Where pictures go.
+    /// Where pictures go; none are taken when it is empty.
     engine::Path shots;
     /// The client's writable directory, which outlasts a restart.
     engine::Path home;
@@ -75,6 +75,7 @@ public:
     /// Jumps ahead in a single frame.
     void skip(engine::Seconds time);
 
+    /// The picture's file, or nothing when none are taken.
     engine::Path shot(std::string_view name);
 
     /// Logged errors, engine reports, escaped exceptions and the stand-in's complaints that no step

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/Errors.h"
 #include "engine/gfx/Sdl.h"
@@ -29,9 +33,44 @@ struct FontSystem {
     ~FontSystem() { TTF_Quit(); }
 };
 
-Face openFace(int hinting) {
-    const auto file = Files::getInstance().resolve(FONT_FILE);
-    Face face(file ? TTF_OpenFont(file->c_str(), MEASURING_SIZE) : nullptr);
+/// The font file, mapped once and read by every face. Read through a file, each glyph drawn costs
+/// the face a seek and reads of its own.
+class MappedFile {
+public:
+    explicit MappedFile(const std::optional<Path>& file) {
+        const int descriptor = file ? ::open(file->c_str(), O_RDONLY | O_CLOEXEC) : -1;
+        if (descriptor < 0) return;
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            void* bytes = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ,
+                                 MAP_PRIVATE, descriptor, 0);
+            if (bytes != MAP_FAILED) {
+                _bytes = bytes;
+                _size = static_cast<std::size_t>(status.st_size);
+            }
+        }
+        ::close(descriptor);
+    }
+
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (_bytes) ::munmap(_bytes, _size);
+    }
+
+    /// Null when the file is missing or empty.
+    SDL_RWops* open() const {
+        return _bytes ? SDL_RWFromConstMem(_bytes, static_cast<int>(_size)) : nullptr;
+    }
+
+private:
+    void* _bytes = nullptr;
+    std::size_t _size = 0;
+};
+
+Face openFace(const MappedFile& file, int hinting) {
+    SDL_RWops* bytes = file.open();
+    Face face(bytes ? TTF_OpenFontRW(bytes, 1, MEASURING_SIZE) : nullptr);
     if (face) TTF_SetFontHinting(face.get(), hinting);
     return face;
 }
@@ -123,9 +162,10 @@ struct Font::Impl {
     }
 
     FontSystem system;
-    Face measuring = openFace(TTF_HINTING_NONE);
-    SizedFace drawing{openFace(TTF_HINTING_LIGHT)};
-    SizedFace stroking{openFace(TTF_HINTING_LIGHT)};
+    MappedFile file{Files::getInstance().resolve(FONT_FILE)};
+    Face measuring = openFace(file, TTF_HINTING_NONE);
+    SizedFace drawing{openFace(file, TTF_HINTING_LIGHT)};
+    SizedFace stroking{openFace(file, TTF_HINTING_LIGHT)};
     std::unordered_map<char32_t, float> advances;
     std::map<std::tuple<char32_t, int, int>, Glyph> glyphs;
     std::vector<std::unique_ptr<Page>> pages;

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/Scheduler.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/gfx/TextureCache.h"
@@ -406,11 +407,19 @@ TEST_F(AvatarTest, AMirroredMovieGoesBackAsItCame) {
 
 TEST_F(AvatarTest, TheCacheLoadsABattlesPicturesAndReleasesThemEvenInMidLoad) {
     auto& textures = TextureCache::getInstance();
-    const auto finishLoading = [&] {
+    const auto pictures = [&] {
         while (textures.isDecoding()) {
             textures.waitForDecoding();
             Director::getInstance().poll();
         }
+    };
+    // The pool is filled a few movies in each frame.
+    const auto frames = [](int count) {
+        for (int frame = 0; frame < count; ++frame) Scheduler::getInstance().update();
+    };
+    const auto finishLoading = [&] {
+        pictures();
+        frames(20);
     };
     const std::string picture = "pet/peticon/pet_1.png";
     cache->initCache({8}, {100001, 201351, 201351}, {83}, note("loaded"));
@@ -425,6 +434,13 @@ TEST_F(AvatarTest, TheCacheLoadsABattlesPicturesAndReleasesThemEvenInMidLoad) {
     interrupted.initCache({}, {}, {1}, note("too late"));
     interrupted.dispose();
     finishLoading();
+    BattleCache halfFilled;
+    halfFilled.initCache({8}, {100001}, {1}, note("too late"));
+    pictures();
+    frames(1);
+    EXPECT_THAT(heard, SizeIs(1));
+    halfFilled.dispose();
+    frames(20);
     EXPECT_THAT(heard, SizeIs(1));
     EXPECT_EQ(textures.getTextureForKey(picture), nullptr);
     takeErrors();  // That all a battle's files exist is for the journeys to show.

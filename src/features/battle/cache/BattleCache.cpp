@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Scheduler.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "features/battle/cache/UniqueSkillMovieConfig.h"
 #include "features/pet/PetIconPositionConfig.h"
@@ -21,6 +22,8 @@ constexpr std::array SHEETS{"battle/battleui.plist", "battle/battlecard.plist"};
 constexpr std::array PANELS{"battle/fightui/fightui_mid.csb", "battle/fightui/fightui_left.csb",
                             "battle/fightui/fightui_right.csb", "battle/result/battlewin.csb",
                             "battle/result/battlelose.csb"};
+/// Each takes a fraction of a millisecond to make; a battle has some forty.
+constexpr std::size_t MOVIES_PER_FRAME = 6;
 
 struct Effect {
     std::string_view name;
@@ -113,21 +116,35 @@ void BattleCache::initCache(const IdList& buffArtIds, const IdList& skillIds, co
         _images, [=, this, images = _images, wanted = std::weak_ptr(_loading)] {
             // Pictures that arrived after `dispose` have missed its release.
             if (wanted.expired()) return resource::manager::removeTextureAndSpriteFrames(images);
-            fillPool(buffArtIds, skillIds);
-            onLoaded();
+            fillPool(buffArtIds, skillIds, onLoaded);
         });
 }
 
-void BattleCache::fillPool(const IdList& buffArtIds, const IdList& skillIds) {
+void BattleCache::fillPool(const IdList& buffArtIds, const IdList& skillIds, Callback<> onFilled) {
     for (const char* sheet : SHEETS) engine::SpriteFrameCache::getInstance().addSpriteFrames(sheet);
-    for (const Effect& effect : EFFECTS) getCsbCache(effectMoviePath(effect.name));
-    for (const char* panel : PANELS) getCsbCache(panel);
-    for (const int id : buffArtIds) getCsbCache(buffMoviePath(id));
+    std::vector<std::string> paths;
+    for (const Effect& effect : EFFECTS) paths.push_back(effectMoviePath(effect.name));
+    paths.insert(paths.end(), PANELS.begin(), PANELS.end());
+    for (const int id : buffArtIds) paths.push_back(buffMoviePath(id));
     for (const int id : skillIds) {
         if (UniqueSkillMovieConfig::skillMoviePngNum(id) > 0) {
-            getCsbCache(UniqueSkillMovieConfig::moviePath(id));
+            paths.push_back(UniqueSkillMovieConfig::moviePath(id));
         }
     }
+
+    // A path named twice gets one movie, as the pool hands out its free one. The first ones are
+    // made in the next round of timers, which may be this frame's.
+    auto fillSome = [this, paths = std::move(paths), next = std::size_t{0},
+                     onFilled = std::move(onFilled)]() mutable {
+        const std::size_t end = std::min(paths.size(), next + MOVIES_PER_FRAME);
+        for (; next < end; ++next) getCsbCache(paths[next]);
+        if (next < paths.size()) return;
+        const Callback<> filled = std::move(onFilled);
+        _filling = {};
+        filled();
+    };
+    _filling = engine::Scheduler::scoped(
+        engine::Scheduler::getInstance().schedule(std::move(fillSome), engine::Seconds{}));
 }
 
 std::shared_ptr<BattleMovieCache> BattleCache::getCsbCache(std::string_view path) {
@@ -147,6 +164,7 @@ void BattleCache::addPetPicture(int raceId) {
 
 void BattleCache::dispose() {
     _loading.reset();
+    _filling = {};
     for (const auto& [path, movies] : std::exchange(_pool, {})) {
         for (const auto& movie : movies) movie->dispose();
     }

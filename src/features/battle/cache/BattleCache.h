@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Subscription.h"
 #include "engine/layout/Layout.h"
 #include "features/battle/record/RecordTypes.h"
 #include "foundation/common/Callback.h"
@@ -52,12 +53,16 @@ public:
     void dispose();
 
 private:
-    void fillPool(const IdList& buffArtIds, const IdList& skillIds);
+    /// Makes one movie of each kind that the battle plays, a few in each frame so that no frame
+    /// makes them all, then calls back.
+    void fillPool(const IdList& buffArtIds, const IdList& skillIds, Callback<> onFilled);
 
     /// Expires to tell a load under way that nobody waits for it.
     std::shared_ptr<void> _loading = std::make_shared<bool>();
     std::vector<std::string> _images;
     std::map<std::string, std::vector<std::shared_ptr<BattleMovieCache>>, std::less<>> _pool;
+    /// The timer that fills the pool.
+    engine::Subscription _filling;
 };
 
 }  // namespace battle
