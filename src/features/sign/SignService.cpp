@@ -51,22 +51,11 @@ void SignService::loadSignInfo(Callback<const SignInfo&> callback) {
 
 void SignService::sign(Reply callback) {
     const int key = takeRewardKey();
-    const auto followers = _signing = std::make_shared<Followers>();
-    const auto settle = guarded([this] { _signing.reset(); });
     const auto onSigned = guarded([this] {
         if (SignInfo* info = _signInfo.peek()) info->onSigned();
     });
-    SignClient::sign(key, orElse(
-                              [=](nxq::View reply) {
-                                  settle();
-                                  if (succeeded(reply)) {
-                                      onSigned();
-                                      material::Gain::showBonus(key);
-                                      for (const auto& follow : *followers) follow();
-                                  }
-                                  callback(reply);
-                              },
-                              settle));
+    SignClient::sign(key, claiming(
+                              _signing, key, onSigned, [](nxq::View) {}, std::move(callback)));
 }
 
 void SignService::afterSigning(std::function<void()> then) {
@@ -102,26 +91,35 @@ void SignService::afterClaimingMonth(std::function<void()> then) {
 
 void SignService::claimMonth(std::string_view command, Reply callback) {
     const int key = takeRewardKey();
-    const auto followers = _claimingMonth = std::make_shared<Followers>();
-    const auto settle = guarded([this] { _claimingMonth.reset(); });
     const auto onClaimed = guarded([this] {
         if (MonthSignInfo* info = _monthSignInfo.get()) info->onClaimed();
     });
-    SignClient::signMonth(
-        command, key,
-        orElse(
-            [=](nxq::View reply) {
-                settle();
-                if (succeeded(reply)) {
-                    onClaimed();
-                    material::Gain::showBonus(key);
-                    for (const auto& follow : *followers) follow();
-                } else if (const auto text = monthResultText(reply["r"].integer())) {
-                    uihelper::createMessageBox(*text);
-                }
-                callback(reply);
-            },
-            settle));
+    const auto onRefused = [](nxq::View reply) {
+        if (const auto text = monthResultText(reply["r"].integer()))
+            uihelper::createMessageBox(*text);
+    };
+    SignClient::signMonth(command, key,
+                          claiming(_claimingMonth, key, onClaimed, onRefused, std::move(callback)));
+}
+
+Reply SignService::claiming(std::shared_ptr<Followers>& out, int key,
+                            std::function<void()> onSuccess,
+                            std::function<void(nxq::View)> onRefused, Reply callback) {
+    const auto followers = out = std::make_shared<Followers>();
+    const auto settle = guarded([&out] { out.reset(); });
+    return orElse(
+        [=](nxq::View reply) {
+            settle();
+            if (succeeded(reply)) {
+                onSuccess();
+                material::Gain::showBonus(key);
+                for (const auto& follow : *followers) follow();
+            } else {
+                onRefused(reply);
+            }
+            callback(reply);
+        },
+        settle);
 }
 
 }  // namespace sign

@@ -50,6 +50,11 @@ private:
     using Followers = std::vector<std::function<void()>>;
 
     void claimMonth(std::string_view command, Reply callback);
+    /// The reply function of a claim that is out in `out` until its reply comes or is given up.
+    /// A success runs `onSuccess`, shows the reward of `key` and runs the followers; a refusal
+    /// runs `onRefused`. Either is handed on.
+    Reply claiming(std::shared_ptr<Followers>& out, int key, std::function<void()> onSuccess,
+                   std::function<void(nxq::View)> onRefused, Reply callback);
 
     CachedLoad<SignInfo> _signInfo;
     Online<MonthSignInfo> _monthSignInfo;
