@@ -188,6 +188,7 @@ GlDevice::GlDevice()
 }
 
 void GlDevice::beginFrame(Viewport viewport, Size visibleSize) {
+    glFinish();
     _viewport = viewport;
     _visibleSize = visibleSize;
     glDeleteTextures(static_cast<GLsizei>(_orphans->size()), _orphans->data());

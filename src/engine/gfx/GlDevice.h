@@ -27,7 +27,10 @@ class GlDevice final : public GraphicsDevice {
 public:
     GlDevice();
 
-    /// Clears the frame to black.
+    /// Waits until the driver has drawn the frame before, then clears this one to black. Nothing
+    /// else bounds the frames that a driver holds for a surface off screen, each with all of its
+    /// commands: a software rasteriser held 47 MiB of them when the client made frames faster
+    /// than it drew them.
     void beginFrame(Viewport viewport, Size visibleSize);
     /// Hands the frame to the driver, which a window's swap does by itself and a surface off
     /// screen does not: a software rasteriser then draws it while the next frame is made, and not
