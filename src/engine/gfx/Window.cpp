@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/gfx/GlDevice.h"
 #include "engine/gfx/Renderer.h"
@@ -23,6 +24,17 @@ constexpr std::array<std::pair<SDL_Keycode, Key>, 8> KEYS{{
     {SDLK_RETURN, Key::DONE},
     {SDLK_KP_ENTER, Key::DONE},
 }};
+
+/// Blocks from this size on have mappings of their own, which go back whole when they are freed.
+constexpr int OWN_MAPPING_BYTES = 256 * 1024;
+
+/// Pictures are large and come and go: decoded pixels, and the driver's copy of each texture. Left
+/// to itself, the C library raises the size from which a block gets a mapping of its own to that
+/// of the largest one freed so far, and then places the pictures that follow in its heap, where
+/// the holes that they leave are seldom given back: 12 MiB at the tour's peak.
+void keepPicturesOutOfTheHeap() {
+    ::mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
+}
 
 int whole(float value) {
     return static_cast<int>(std::lround(value));
@@ -176,6 +188,7 @@ struct Window::Impl {
 };
 
 Window::Window(WindowOptions options) : _impl(std::make_unique<Impl>()) {
+    keepPicturesOutOfTheHeap();
     _impl->visibleSize = options.size;
     _impl->options = std::move(options);
     if (!_impl->options.offscreen) _impl->open();
