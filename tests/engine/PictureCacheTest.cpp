@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
 #include "engine/gfx/TextureCache.h"
@@ -68,6 +70,32 @@ TEST_F(PictureCacheTest, OnlyAWholeFileHasItsSizeReadAheadOfItsPixels) {
     };
     for (const Case& example : cases)
         EXPECT_EQ(Image::probe(example.bytes), example.size) << example.name;
+}
+
+TEST_F(PictureCacheTest, PicturesWithoutAlphaDecodeOpaqueAndWithAlphaPremultiplied) {
+    const Path baked = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    ASSERT_TRUE(cells({{Color{200, 100, 50, 128}, CLEAR}}, 2).savePng(res / "half.png"));
+    struct Case {
+        Path file;
+        bool opaque;
+    };
+    for (const auto& [file, opaque] :
+         {Case{baked / "res/login/sky.jpg", true}, Case{baked / "res/map/zhucheng.png", true},
+          Case{res / "half.png", false}}) {
+        const auto image = Image::load(file);
+        ASSERT_TRUE(image) << file;
+        std::set<std::uint32_t> colors;
+        for (int y = 0; y < image->height; ++y) {
+            for (int x = 0; x < image->width; ++x) {
+                const Color pixel = image->at(x, y);
+                if (opaque) ASSERT_EQ(pixel.a, 255) << file << " at " << x << ", " << y;
+                ASSERT_LE(std::max({pixel.r, pixel.g, pixel.b}), pixel.a) << file;
+                colors.insert(pixel.r << 16 | pixel.g << 8 | pixel.b);
+            }
+        }
+        EXPECT_GT(colors.size(), 1U) << file;
+    }
+    EXPECT_EQ(Image::load(res / "half.png")->at(0, 0), (Color{100, 50, 25, 128}));
 }
 
 TEST_F(PictureCacheTest, PixelsThatFailAfterAWholeFileAreReportedAtTheFirstDrawAndShowNothing) {

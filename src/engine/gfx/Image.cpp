@@ -81,8 +81,26 @@ std::optional<Size2> probeJpeg(std::string_view bytes) {
 
 }  // namespace
 
+/// Whether each pixel stands for itself, with no alpha, palette or transparent colour.
+bool isOpaqueTrueColor(SDL_Surface& surface) {
+    const Uint32 format = surface.format->format;
+    return !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_ISPIXELFORMAT_ALPHA(format) &&
+           !SDL_HasColorKey(&surface);
+}
+
 std::optional<Image> toImage(Surface surface) {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    if (!surface) return std::nullopt;
+    // An opaque picture is as it stands once premultiplied, so its pixels go straight into the
+    // image rather than through a converted copy as large.
+    if (isOpaqueTrueColor(*surface)) {
+        Image image = Image::blank(surface->w, surface->h);
+        if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                              surface->pitch, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
+                              surface->w * Image::CHANNELS) == 0) {
+            return image;
+        }
+    }
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) return std::nullopt;
