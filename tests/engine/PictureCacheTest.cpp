@@ -95,7 +95,8 @@ TEST_F(PictureCacheTest, PicturesWithoutAlphaDecodeOpaqueAndWithAlphaPremultipli
         }
         EXPECT_GT(colors.size(), 1U) << file;
     }
-    EXPECT_EQ(Image::load(res / "half.png")->at(0, 0), (Color{100, 50, 25, 128}));
+    // The file holds the pixels as they stood, already multiplied once.
+    EXPECT_EQ(Image::load(res / "half.png")->at(0, 0), (Color{50, 25, 12, 128}));
 }
 
 TEST_F(PictureCacheTest, PixelsThatFailAfterAWholeFileAreReportedAtTheFirstDrawAndShowNothing) {
