@@ -12,8 +12,9 @@ namespace {
 void play(const app::Settings& settings) {
     engine::Context::emplace<engine::Window>(engine::WindowOptions{
         .title = "洛珀传说", .size = settings.windowSize, .offscreen = false});
-    engine::Audio::getInstance().openDevice();
     app::start(settings);
+    // After the start, which loads libraries of its own: the loader lets one thread at a time.
+    engine::Audio::getInstance().openDevice();
     engine::Director::getInstance().run();
 }
 

@@ -59,10 +59,11 @@ double found(const std::string& key) {
 /// is null.
 void summarise(const Keeping& kept) {
     nxq::Value& all = figures();
-    for (const std::string part : {"bare_s", "bare_MiB", "first_frame_s", "login_s", "login_MiB"}) {
+    for (const std::string part :
+         {"bare_s", "bare_drawing_s", "bare_MiB", "first_frame_s", "login_s", "login_drawing_s",
+          "login_MiB", "start_ratio", "start_ratio_whole"}) {
         all[part] = kept("startUp", part);
     }
-    all["start_ratio"] = kept("startUp", "start_ratio");
     all["battle_ms_p99"] = kept("battleOfEighteen", "p99Ms");
     all["battle_draw_calls_max"] = kept("battleOfEighteen", "mostDrawCalls");
     all["storage_ms_p99"] = kept("storageScrolls", "p99Ms");
@@ -85,7 +86,10 @@ struct Aim {
 
 void printSummary() {
     const std::vector<Aim> aims{
-        {"start_ratio", 1.6, "start to the login screen, over a bare window's first frame"},
+        {"start_ratio",
+         1.6,
+         "start to the login screen, over a bare window's first frame, drawing aside",
+         {{"start_ratio_whole", 1.6}}},
         {"frame_ms_p99",
          2,
          "the worst 99th percentile of a frame",

@@ -167,6 +167,19 @@ GLuint buildProgram(const ShaderProgram& shader, bool lean) {
     return program;
 }
 
+/// Adds the time of its scope to a total.
+class Timed {
+public:
+    explicit Timed(std::chrono::nanoseconds& total) : _total(total) {}
+    Timed(const Timed&) = delete;
+    Timed& operator=(const Timed&) = delete;
+    ~Timed() { _total += std::chrono::steady_clock::now() - _start; }
+
+private:
+    std::chrono::nanoseconds& _total;
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
+
 void setStencil(const Batch& batch) {
     if (batch.stencil == StencilMode::TEST && batch.stencilDepth == 0) {
         glDisable(GL_STENCIL_TEST);
@@ -188,6 +201,7 @@ GlDevice::GlDevice()
 }
 
 void GlDevice::beginFrame(Viewport viewport, Size visibleSize) {
+    const Timed timed(_busy);
     _viewport = viewport;
     _visibleSize = visibleSize;
     glDeleteTextures(static_cast<GLsizei>(_orphans->size()), _orphans->data());
@@ -201,10 +215,12 @@ void GlDevice::beginFrame(Viewport viewport, Size visibleSize) {
 }
 
 void GlDevice::endFrame() {
+    const Timed timed(_busy);
     glFlush();
 }
 
 void GlDevice::draw(const Batch& batch) {
+    const Timed timed(_busy);
     const ShaderProgram& look = batch.shader ? *batch.shader : _plain;
     useShader(batch.stencil == StencilMode::TEST ? look : _stencil,
               !batch.mask && !batch.textures[1]);

@@ -1,10 +1,12 @@
 // Draws batches with OpenGL ES 2. The context must be current for as long as the device lives.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/GraphicsDevice.h"
@@ -36,6 +38,9 @@ public:
     void draw(const Batch& batch) override;
     Image readFrame() const;
 
+    /// The time spent in `beginFrame`, `draw` and `endFrame` since the last call.
+    std::chrono::nanoseconds takeBusyTime() { return std::exchange(_busy, {}); }
+
 private:
     void useShader(const ShaderProgram& shader, bool lean);
     unsigned programFor(const ShaderProgram& shader, bool lean);
@@ -52,6 +57,7 @@ private:
     Texture _blank{Image::blank(1, 1)};
     Viewport _viewport;
     Size _visibleSize;
+    std::chrono::nanoseconds _busy{};
 };
 
 }  // namespace engine

@@ -139,6 +139,7 @@ struct Window::Impl {
         stats =
             scene ? target.renderer.render(*scene, visibleSize, pixelsPerPoint()) : RenderStats{};
         target.device.endFrame();
+        stats.deviceTime = target.device.takeBusyTime();
     }
 
     /// SDL reports the first finger as the mouse.
@@ -232,7 +233,9 @@ void Window::pumpEvents() {
 
 void Window::render(Node* scene) {
     _impl->draw(scene);
+    const auto start = std::chrono::steady_clock::now();
     SDL_GL_SwapWindow(_impl->open().window.get());
+    _impl->stats.deviceTime += std::chrono::steady_clock::now() - start;
 }
 
 Image Window::capture(Node* scene) {

@@ -1,27 +1,14 @@
 #include "engine/video/Decoder.h"
 
-#include <stdexcept>
-
-#include <dlfcn.h>
-
+#include "engine/Module.h"
 #include "engine/video/module/VideoModule.h"
 
 namespace engine {
 namespace {
 
-/// Loads the module on its first use. It stays for the run: FFmpeg's libraries are not made to be
-/// unloaded, and a second load only counts one more user.
 const VideoModule& videoModule() {
-    const Path file = std::filesystem::read_symlink("/proc/self/exe").parent_path() /
-                      std::string(VIDEO_MODULE_FILE);
-    void* library = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    const auto entry = reinterpret_cast<decltype(&luopo_video_module)>(
-        library ? ::dlsym(library, VIDEO_MODULE_ENTRY) : nullptr);
-    if (!entry) {
-        const char* reason = ::dlerror();
-        throw std::runtime_error(std::string("no video module: ") + (reason ? reason : ""));
-    }
-    return *entry();
+    static const auto& module = loadModule<VideoModule>(VIDEO_MODULE_FILE, VIDEO_MODULE_ENTRY);
+    return module;
 }
 
 }  // namespace
