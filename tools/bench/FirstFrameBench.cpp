@@ -1,23 +1,16 @@
 // From a process's start to the client's first frame and to its login screen drawn, beside a bare
-// SDL window's first frame. Each is a fresh process: `luopo-bare-window`, or this program as the
-// client, which tells when each frame was done, how much of that time it spent in the graphics
-// driver, and how much memory it had taken by then. The ratio sets the driver's time aside, since
-// this machine draws in software; `start_ratio_whole` counts it. The stand-in runs here.
+// SDL window's first frame. Each is a fresh process, `luopo-bare-window` or
+// `luopo-measured-client`, which tells when each frame was done, how much of that time it spent in
+// the graphics driver, and how much memory it had taken by then. The ratio sets the driver's time
+// aside, since this machine draws in software; `start_ratio_whole` counts it. The stand-in runs
+// here.
 
 #include <sstream>
-#include <thread>
 
 #include <benchmark/benchmark.h>
 
-#include "app/Settings.h"
-#include "app/start.h"
-#include "engine/Director.h"
 #include "engine/TemporaryFolder.h"
-#include "engine/audio/Audio.h"
-#include "engine/gfx/Renderer.h"
-#include "engine/gfx/Window.h"
 #include "standin/Server.h"
-#include "tools/bench/FirstFrame.h"
 #include "tools/bench/Plan.h"
 #include "tools/bench/Spawn.h"
 #include "tools/bench/StartReport.h"
@@ -25,41 +18,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view CLIENT_FLAG = "--measured-client";
 constexpr auto PATIENCE = 60s;
-
-/// As `luopo` starts it, off screen, with the same frame loop, until the login screen is drawn.
-int client(int argc, char** argv) {
-    const Context context;
-    const auto settings = app::readSettings(argc, argv);
-    if (const int* exitCode = std::get_if<int>(&settings)) return *exitCode;
-    const auto& chosen = std::get<app::Settings>(settings);
-    Context::emplace<Window>(WindowOptions{.size = chosen.windowSize, .offscreen = true});
-    Window& window = Window::getInstance();
-    // The client's window opens at once; this one with an empty frame.
-    window.render(nullptr);
-    std::chrono::nanoseconds drawing = window.getStats().deviceTime;
-    app::start(chosen);
-    Audio::getInstance().openDevice();
-
-    Director& director = Director::getInstance();
-    const auto limit = std::chrono::steady_clock::now() + PATIENCE;
-    for (bool drawn = false; std::chrono::steady_clock::now() < limit;) {
-        const auto next = std::chrono::steady_clock::now() + FRAME_TIME;
-        window.pumpEvents();
-        director.update();
-        director.draw();
-        drawing += window.getStats().deviceTime;
-        if (!std::exchange(drawn, true)) bench::tell("frame", drawing);
-        Scene* scene = director.getRunningScene();
-        if (scene && scene->seek("account")) {
-            bench::tell("login", drawing);
-            return 0;
-        }
-        std::this_thread::sleep_until(next);
-    }
-    return 1;
-}
 
 /// A moment that a measured process told of: when it came, from the start, and how much of that
 /// the process spent drawing.
@@ -118,11 +77,10 @@ void startUp(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         const TemporaryFolder home;
         const auto bare = measure(folder / "luopo-bare-window", {}, server);
-        const auto ours =
-            measure(folder / "luopo-bench",
-                    {std::string(CLIENT_FLAG), "--login-url", server.loginUrl(), "--manifest-url",
-                     server.manifestUrl(), "--writable-dir", home.path().string()},
-                    server);
+        const auto ours = measure(folder / "luopo-measured-client",
+                                  {"--login-url", server.loginUrl(), "--manifest-url",
+                                   server.manifestUrl(), "--writable-dir", home.path().string()},
+                                  server);
         if (!bare || !ours || ours->login.whole == Seconds{}) {
             state.SkipWithError("a process drew no frame or no login screen");
             return;
@@ -144,12 +102,6 @@ void startUp(benchmark::State& state) {
 }
 
 }  // namespace
-
-std::optional<int> runMeasuredClient(int argc, char** argv) {
-    if (argc < 2 || argv[1] != CLIENT_FLAG) return std::nullopt;
-    argv[1] = argv[0];  // The client's flags follow.
-    return client(argc - 1, argv + 1);
-}
 
 }  // namespace engine
 

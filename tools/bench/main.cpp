@@ -1,7 +1,6 @@
 // luopo-bench [--json] [--quick] [--tour JOURNEY] [Google Benchmark's flags]: the benchmarks, then
 // the summary of their figures against their aims; with `--json` only that summary, as one JSON
-// object. It is also the client whose start one of them times, and the player of the tour that
-// another one watches.
+// object. It is also the player of the tour that one of them watches.
 
 #include <cmath>
 #include <iostream>
@@ -11,7 +10,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include "tools/bench/FirstFrame.h"
 #include "tools/bench/Plan.h"
 #include "tools/bench/Tour.h"
 
@@ -126,7 +124,6 @@ void printSummary() {
 }  // namespace bench
 
 int main(int argc, char** argv) {
-    if (const auto exitCode = engine::runMeasuredClient(argc, argv)) return *exitCode;
     if (const auto exitCode = bench::runMeasuredTour(argc, argv)) return *exitCode;
 
     bench::Plan plan{.tour = LUOPO_TOUR_JOURNEY};
