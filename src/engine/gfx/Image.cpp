@@ -2,12 +2,18 @@
 
 #include <stdexcept>
 
-#include <SDL_image.h>
-
+#include "engine/Module.h"
 #include "engine/gfx/Sdl.h"
+#include "engine/gfx/module/PictureModule.h"
 
 namespace engine {
 namespace {
+
+const PictureModule& sdlImage() {
+    static const auto& module =
+        loadModule<PictureModule>(PICTURE_MODULE_FILE, PICTURE_MODULE_ENTRY);
+    return module;
+}
 
 Image premultiply(int width, int height, const void* rgba, int pitch) {
     Image image = Image::blank(width, height);
@@ -102,7 +108,7 @@ Image Image::fromRgba(int width, int height, std::span<const std::uint8_t> rgba)
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return toImage(Surface(IMG_Load_RW(stream, SDL_TRUE)));
+    return toImage(Surface(sdlImage().loadRw(stream, SDL_TRUE)));
 }
 
 std::optional<Image> Image::load(const Path& file) {
@@ -125,7 +131,7 @@ bool Image::savePng(const Path& file) const {
     const Surface surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
                                            CHANNELS * 8, width * CHANNELS, SDL_PIXELFORMAT_RGBA32));
-    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    return surface && sdlImage().savePng(surface.get(), file.c_str()) == 0;
 }
 
 }  // namespace engine
