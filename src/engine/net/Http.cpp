@@ -1,8 +1,11 @@
 #include "engine/net/Http.h"
 
 #include <algorithm>
+#include <future>
 #include <list>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -167,17 +170,39 @@ private:
 
 }  // namespace
 
-struct Http::Impl {
+/// What every request shares, made with the first.
+struct Connection {
     Library library;
     std::unique_ptr<CURLM, Free<&HttpModule::multiCleanup>> multi{curl().multiInit()};
     std::shared_ptr<CookieJar> jar;
+};
+
+struct Http::Impl {
+    /// The library loads on a worker while the caller goes on, and the first request waits for
+    /// what is left of it. A failure shows again there.
+    std::future<void> loading = std::async(std::launch::async, [] {
+        try {
+            curl();
+        } catch (const std::runtime_error&) {
+        }
+    });
+    std::optional<Path> cookieFile;
+    std::optional<Connection> connection;
     std::list<Transfer> transfers;
     Subscription poller = Director::getInstance().addPoller([this] { return poll(); });
 
+    Connection& connect() {
+        if (connection) return *connection;
+        connection.emplace();
+        if (cookieFile) connection->jar = std::make_shared<CookieJar>(*cookieFile);
+        return *connection;
+    }
+
     void perform() {
         int count = 0;
-        curl().multiPerform(multi.get(), &count);
-        while (const CURLMsg* message = curl().multiInfoRead(multi.get(), &count)) {
+        CURLM* multi = connection->multi.get();
+        curl().multiPerform(multi, &count);
+        while (const CURLMsg* message = curl().multiInfoRead(multi, &count)) {
             std::ranges::find(transfers, message->easy_handle, &Transfer::handle)
                 ->setResult(message->data.result);
         }
@@ -204,13 +229,18 @@ Http::Http() : _impl(std::make_unique<Impl>()) {}
 Http::~Http() = default;
 
 void Http::send(HttpRequest request, Callback callback) {
-    _impl->transfers.emplace_back(_impl->multi.get(), _impl->jar, std::move(request),
+    Connection& connection = _impl->connect();
+    _impl->transfers.emplace_back(connection.multi.get(), connection.jar, std::move(request),
                                   std::move(callback));
     _impl->perform();
 }
 
 void Http::enableCookies(Path file) {
-    _impl->jar = std::make_shared<CookieJar>(std::move(file));
+    if (_impl->connection) {
+        _impl->connection->jar = std::make_shared<CookieJar>(std::move(file));
+    } else {
+        _impl->cookieFile = std::move(file);
+    }
 }
 
 std::size_t Http::inFlight() const {
