@@ -13,11 +13,14 @@ namespace engine {
 /// the module is missing or damaged.
 void* findModuleEntry(std::string_view file, const char* entry);
 
-/// Calls a module's entry point, `extern "C" const Interface* ENTRY()`, for its interface.
+/// A module's interface, from its entry point `extern "C" const Interface* ENTRY_POINT()` in the
+/// file `FILE_NAME`, both of which the interface names. Loaded at the first call that succeeds.
 template <class Interface>
-const Interface& loadModule(std::string_view file, const char* entry) {
-    const auto start = reinterpret_cast<const Interface* (*)()>(findModuleEntry(file, entry));
-    return *start();
+const Interface& loadedModule() {
+    using Entry = const Interface* (*)();
+    static const Interface& loaded =
+        *reinterpret_cast<Entry>(findModuleEntry(Interface::FILE_NAME, Interface::ENTRY_POINT))();
+    return loaded;
 }
 
 }  // namespace engine

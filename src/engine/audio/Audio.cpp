@@ -48,8 +48,7 @@ private:
 
 struct Output {
     explicit Output(SubsystemLock& subsystems)
-        : subsystems(subsystems),
-          mix(loadModule<SoundModule>(SOUND_MODULE_FILE, SOUND_MODULE_ENTRY)) {
+        : subsystems(subsystems), mix(loadedModule<SoundModule>()) {
         const auto held = subsystems.hold();
         started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         open = started && mix.openAudioDevice(Audio::SAMPLE_RATE, AUDIO_S16SYS, Audio::CHANNELS,

@@ -10,9 +10,7 @@ namespace engine {
 namespace {
 
 const PictureModule& sdlImage() {
-    static const auto& module =
-        loadModule<PictureModule>(PICTURE_MODULE_FILE, PICTURE_MODULE_ENTRY);
-    return module;
+    return loadedModule<PictureModule>();
 }
 
 Image premultiply(int width, int height, const void* rgba, int pitch) {

@@ -20,8 +20,7 @@ namespace {
 constexpr long MAX_REDIRECTS = 5;
 
 const HttpModule& curl() {
-    static const auto& module = loadModule<HttpModule>(HTTP_MODULE_FILE, HTTP_MODULE_ENTRY);
-    return module;
+    return loadedModule<HttpModule>();
 }
 
 template <auto HttpModule::*FREE>

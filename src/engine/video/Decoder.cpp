@@ -7,8 +7,7 @@ namespace engine {
 namespace {
 
 const VideoModule& videoModule() {
-    static const auto& module = loadModule<VideoModule>(VIDEO_MODULE_FILE, VIDEO_MODULE_ENTRY);
-    return module;
+    return loadedModule<VideoModule>();
 }
 
 }  // namespace

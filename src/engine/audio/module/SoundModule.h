@@ -11,6 +11,9 @@
 namespace engine {
 
 struct SoundModule {
+    static constexpr std::string_view FILE_NAME = "luopo-sound.so";
+    static constexpr const char* ENTRY_POINT = "luopo_sound_module";
+
     decltype(&Mix_OpenAudioDevice) openAudioDevice;
     decltype(&Mix_CloseAudio) closeAudio;
     decltype(&Mix_Quit) quit;
@@ -24,11 +27,7 @@ struct SoundModule {
     decltype(&Mix_PlayChannelTimed) playChannelTimed;
 };
 
-/// Beside the program.
-inline constexpr std::string_view SOUND_MODULE_FILE = "luopo-sound.so";
-inline constexpr const char* SOUND_MODULE_ENTRY = "luopo_sound_module";
-
 }  // namespace engine
 
-/// The module's one entry point, which `SOUND_MODULE_ENTRY` names.
+/// The module's one entry point.
 extern "C" const engine::SoundModule* luopo_sound_module();

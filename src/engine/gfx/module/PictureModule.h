@@ -10,15 +10,14 @@
 namespace engine {
 
 struct PictureModule {
+    static constexpr std::string_view FILE_NAME = "luopo-picture.so";
+    static constexpr const char* ENTRY_POINT = "luopo_picture_module";
+
     decltype(&IMG_Load_RW) loadRw;
     decltype(&IMG_SavePNG) savePng;
 };
 
-/// Beside the program.
-inline constexpr std::string_view PICTURE_MODULE_FILE = "luopo-picture.so";
-inline constexpr const char* PICTURE_MODULE_ENTRY = "luopo_picture_module";
-
 }  // namespace engine
 
-/// The module's one entry point, which `PICTURE_MODULE_ENTRY` names.
+/// The module's one entry point.
 extern "C" const engine::PictureModule* luopo_picture_module();

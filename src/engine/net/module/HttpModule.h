@@ -10,6 +10,9 @@
 namespace engine {
 
 struct HttpModule {
+    static constexpr std::string_view FILE_NAME = "luopo-http.so";
+    static constexpr const char* ENTRY_POINT = "luopo_http_module";
+
     decltype(&curl_global_init) globalInit;
     decltype(&curl_global_cleanup) globalCleanup;
     decltype(&curl_easy_init) easyInit;
@@ -30,11 +33,7 @@ struct HttpModule {
     decltype(&curl_slist_free_all) slistFreeAll;
 };
 
-/// Beside the program.
-inline constexpr std::string_view HTTP_MODULE_FILE = "luopo-http.so";
-inline constexpr const char* HTTP_MODULE_ENTRY = "luopo_http_module";
-
 }  // namespace engine
 
-/// The module's one entry point, which `HTTP_MODULE_ENTRY` names.
+/// The module's one entry point.
 extern "C" const engine::HttpModule* luopo_http_module();
