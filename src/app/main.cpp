@@ -4,17 +4,12 @@
 
 #include "app/start.h"
 #include "engine/Director.h"
-#include "engine/audio/Audio.h"
-#include "engine/gfx/Window.h"
 
 namespace {
 
 void play(const app::Settings& settings) {
-    engine::Context::emplace<engine::Window>(engine::WindowOptions{
-        .title = "洛珀传说", .size = settings.windowSize, .offscreen = false});
-    app::start(settings);
-    // After the start, which loads libraries of its own: the loader lets one thread at a time.
-    engine::Audio::getInstance().openDevice();
+    app::startInWindow(settings,
+                       {.title = "洛珀传说", .size = settings.windowSize, .offscreen = false});
     engine::Director::getInstance().run();
 }
 

@@ -11,7 +11,6 @@ namespace engine {
 void* findModuleEntry(std::string_view file, const char* entry) {
     const std::filesystem::path path =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / file;
-    // A second load of the same file only counts one more user.
     void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* start = library ? ::dlsym(library, entry) : nullptr;
     if (!start) {

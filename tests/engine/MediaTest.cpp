@@ -98,7 +98,11 @@ TEST_F(MediaTest, AudioBehavesTheSameWithAndWithoutADevice) {
     EXPECT_EQ(audio.getEffectCount(), 2);
 }
 
-TEST_F(MediaTest, AModuleThatIsMissingOrLacksItsEntryIsAnErrorThatNamesIt) {
+TEST_F(MediaTest, EachModuleHasItsEntryAndAMissingOneIsAnErrorThatNamesIt) {
+    for (const std::string name : {"http", "picture", "sound", "video"}) {
+        EXPECT_NE(findModuleEntry("luopo-" + name + ".so", ("luopo_" + name + "_module").c_str()),
+                  nullptr);
+    }
     for (const auto& [file, entry] : {std::pair{"luopo-nothing.so", "luopo_nothing_module"},
                                       std::pair{"luopo-sound.so", "luopo_nothing_module"}}) {
         try {
@@ -108,7 +112,6 @@ TEST_F(MediaTest, AModuleThatIsMissingOrLacksItsEntryIsAnErrorThatNamesIt) {
             EXPECT_THAT(error.what(), HasSubstr(file));
         }
     }
-    EXPECT_NE(findModuleEntry("luopo-sound.so", "luopo_sound_module"), nullptr);
 }
 
 TEST_F(MediaTest, AVideoBringsItsSoundWhichMayOutliveTheAudio) {

@@ -3,12 +3,12 @@
 // of its first frame and of that screen. It links what `luopo` links and nothing else, so that its
 // start costs what the client's does.
 
+#include <cstdio>
 #include <thread>
 
 #include "app/Settings.h"
 #include "app/start.h"
 #include "engine/Director.h"
-#include "engine/audio/Audio.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Window.h"
 #include "tools/bench/StartReport.h"
@@ -24,23 +24,17 @@ int run(int argc, char** argv) {
     const auto settings = app::readSettings(argc, argv);
     if (const int* exitCode = std::get_if<int>(&settings)) return *exitCode;
     const auto& chosen = std::get<app::Settings>(settings);
-    Context::emplace<Window>(WindowOptions{.size = chosen.windowSize, .offscreen = true});
-    Window& window = Window::getInstance();
-    // The client's window opens at once; this one with an empty frame.
-    window.render(nullptr);
-    std::chrono::nanoseconds drawing = window.getStats().deviceTime;
-    app::start(chosen);
-    Audio::getInstance().openDevice();
+    app::startInWindow(chosen, {.size = chosen.windowSize, .offscreen = true});
 
+    Window& window = Window::getInstance();
     Director& director = Director::getInstance();
+    std::chrono::nanoseconds drawing{};
     const auto limit = std::chrono::steady_clock::now() + PATIENCE;
     for (bool drawn = false; std::chrono::steady_clock::now() < limit;) {
         const auto next = std::chrono::steady_clock::now() + FRAME_TIME;
-        window.pumpEvents();
-        director.update();
-        director.draw();
-        drawing += window.getStats().deviceTime;
-        if (!std::exchange(drawn, true)) bench::tell("frame", drawing);
+        director.runFrame();
+        drawing += window.getStats().drawingTime;
+        if (!std::exchange(drawn, true)) drawing += bench::tell("frame", drawing);
         Scene* scene = director.getRunningScene();
         if (scene && scene->seek("account")) {
             bench::tell("login", drawing);
@@ -55,5 +49,10 @@ int run(int argc, char** argv) {
 }  // namespace engine
 
 int main(int argc, char** argv) {
-    return engine::run(argc, argv);
+    try {
+        return engine::run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "luopo-measured-client: %s\n", error.what());
+        return 1;
+    }
 }

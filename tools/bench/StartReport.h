@@ -32,17 +32,19 @@ inline long peakKib() {
     return 0;
 }
 
-/// Waits for the frame to be done, which counts as drawing, then tells of it.
-inline void tell(const char* moment, std::chrono::nanoseconds drawing) {
+/// Waits for the frame to be done, which counts as drawing, then tells of it. Gives the time it
+/// waited.
+inline std::chrono::nanoseconds tell(const char* moment, std::chrono::nanoseconds drawing) {
     const std::int64_t waited = monotonicNanos();
     glFinish();
     const std::int64_t now = monotonicNanos();
-    drawing += std::chrono::nanoseconds(now - waited);
+    const std::chrono::nanoseconds wait(now - waited);
     char line[160];
     const int length =
         std::snprintf(line, sizeof line, "%s %lld %ld %lld\n", moment, static_cast<long long>(now),
-                      peakKib(), static_cast<long long>(drawing.count()));
+                      peakKib(), static_cast<long long>((drawing + wait).count()));
     if (::write(REPORT_FD, line, static_cast<std::size_t>(length)) != length) ::_exit(1);
+    return wait;
 }
 
 }  // namespace bench

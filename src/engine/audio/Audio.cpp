@@ -80,9 +80,8 @@ struct Audio::Mixer {
     explicit Mixer(SubsystemLock& subsystems) : output(subsystems) {}
 
     Output output;
-    const SoundModule& mix = output.mix;
-    SoundCache<Mix_Music> music{mix.loadMusic, mix.freeMusic};
-    SoundCache<Mix_Chunk> effects{mix.loadEffect, mix.freeChunk};
+    SoundCache<Mix_Music> music{output.mix.loadMusic, output.mix.freeMusic};
+    SoundCache<Mix_Chunk> effects{output.mix.loadEffect, output.mix.freeChunk};
 };
 
 Audio::Audio() : _subsystems(SubsystemLock::getInstance()) {}
@@ -135,14 +134,14 @@ void Audio::playMusic(std::string_view name) {
     if (Mixer* mixer = settle()) {
         Mix_Music* music = mixer->music.get(*file);
         if (!music) return stopMusic();
-        mixer->mix.playMusic(music, LOOP_FOREVER);
+        mixer->output.mix.playMusic(music, LOOP_FOREVER);
     }
     _currentMusic = name;
 }
 
 void Audio::stopMusic() {
     _currentMusic.clear();
-    if (Mixer* mixer = settle()) mixer->mix.haltMusic();
+    if (Mixer* mixer = settle()) mixer->output.mix.haltMusic();
 }
 
 void Audio::playEffect(std::string_view name) {
@@ -151,19 +150,19 @@ void Audio::playEffect(std::string_view name) {
     ++_effectCount;
     Mixer* mixer = settle();
     if (Mix_Chunk* effect = mixer ? mixer->effects.get(*file) : nullptr) {
-        mixer->mix.playChannelTimed(ANY_CHANNEL, effect, 0, PLAY_WHOLE);
+        mixer->output.mix.playChannelTimed(ANY_CHANNEL, effect, 0, PLAY_WHOLE);
     }
 }
 
 Subscription Audio::playSamples(Samples samples) {
     if (!settle() || samples.empty()) return {};
-    const SoundModule& mix = _mixer->mix;
+    const SoundModule& mix = _mixer->output.mix;
     // The chunk borrows the samples, and freeing it halts its channel while the mixer still exists.
     const auto owned = std::make_shared<Samples>(std::move(samples));
     Mix_Chunk* chunk = mix.quickLoadRaw(reinterpret_cast<Uint8*>(owned->data()),
                                         owned->size() * sizeof(Samples::value_type));
     mix.playChannelTimed(ANY_CHANNEL, chunk, 0, PLAY_WHOLE);
-    return Subscription([mixer = _mixer, owned, chunk] { mixer->mix.freeChunk(chunk); });
+    return Subscription([mixer = _mixer, owned, chunk] { mixer->output.mix.freeChunk(chunk); });
 }
 
 }  // namespace engine

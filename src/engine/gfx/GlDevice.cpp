@@ -201,7 +201,6 @@ GlDevice::GlDevice()
 }
 
 void GlDevice::beginFrame(Viewport viewport, Size visibleSize) {
-    const Timed timed(_busy);
     _viewport = viewport;
     _visibleSize = visibleSize;
     glDeleteTextures(static_cast<GLsizei>(_orphans->size()), _orphans->data());
@@ -210,17 +209,19 @@ void GlDevice::beginFrame(Viewport viewport, Size visibleSize) {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    {
+        const Timed timed(_drawing);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
     glEnable(GL_SCISSOR_TEST);
 }
 
 void GlDevice::endFrame() {
-    const Timed timed(_busy);
+    const Timed timed(_drawing);
     glFlush();
 }
 
 void GlDevice::draw(const Batch& batch) {
-    const Timed timed(_busy);
     const ShaderProgram& look = batch.shader ? *batch.shader : _plain;
     useShader(batch.stencil == StencilMode::TEST ? look : _stencil,
               !batch.mask && !batch.textures[1]);
@@ -231,6 +232,7 @@ void GlDevice::draw(const Batch& batch) {
 
     fillBuffer(GL_ARRAY_BUFFER, batch.vertices, GL_STREAM_DRAW);
     const auto indices = batch.vertices.size() / Batch::CORNERS * QUAD_INDICES.size();
+    const Timed timed(_drawing);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_SHORT, nullptr);
 }
 

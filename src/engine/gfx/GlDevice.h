@@ -38,8 +38,10 @@ public:
     void draw(const Batch& batch) override;
     Image readFrame() const;
 
-    /// The time spent in `beginFrame`, `draw` and `endFrame` since the last call.
-    std::chrono::nanoseconds takeBusyTime() { return std::exchange(_busy, {}); }
+    /// The time spent clearing, drawing and handing frames over since the last call: where a
+    /// software driver rasterises, and a graphics card would. Building programs and taking
+    /// pictures in are left out, as every driver does them on the processor.
+    std::chrono::nanoseconds takeDrawingTime() { return std::exchange(_drawing, {}); }
 
 private:
     void useShader(const ShaderProgram& shader, bool lean);
@@ -57,7 +59,7 @@ private:
     Texture _blank{Image::blank(1, 1)};
     Viewport _viewport;
     Size _visibleSize;
-    std::chrono::nanoseconds _busy{};
+    std::chrono::nanoseconds _drawing{};
 };
 
 }  // namespace engine

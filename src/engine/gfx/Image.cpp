@@ -9,10 +9,6 @@
 namespace engine {
 namespace {
 
-const PictureModule& sdlImage() {
-    return loadedModule<PictureModule>();
-}
-
 Image premultiply(int width, int height, const void* rgba, int pitch) {
     Image image = Image::blank(width, height);
     // SDL offers this for ARGB words only; all that matters is that alpha is the last byte.
@@ -105,8 +101,9 @@ Image Image::fromRgba(int width, int height, std::span<const std::uint8_t> rgba)
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
+    const PictureModule& pictures = loadedModule<PictureModule>();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return toImage(Surface(sdlImage().loadRw(stream, SDL_TRUE)));
+    return toImage(Surface(pictures.loadRw(stream, SDL_TRUE)));
 }
 
 std::optional<Image> Image::load(const Path& file) {
@@ -129,7 +126,7 @@ bool Image::savePng(const Path& file) const {
     const Surface surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
                                            CHANNELS * 8, width * CHANNELS, SDL_PIXELFORMAT_RGBA32));
-    return surface && sdlImage().savePng(surface.get(), file.c_str()) == 0;
+    return surface && loadedModule<PictureModule>().savePng(surface.get(), file.c_str()) == 0;
 }
 
 }  // namespace engine

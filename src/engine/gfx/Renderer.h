@@ -38,9 +38,9 @@ struct RenderStats {
     int quads = 0;
     /// Quads left out because they lay outside the clip.
     int culled = 0;
-    /// Of the main thread, in the graphics device and the swap: with a software driver, the
-    /// drawing itself.
-    std::chrono::nanoseconds deviceTime{};
+    /// Of the main thread, in the driver's clearing, drawing and handing over of the frame, swap
+    /// included: with a software driver, its rasterising.
+    std::chrono::nanoseconds drawingTime{};
 };
 
 class Renderer {

@@ -167,8 +167,6 @@ private:
     Easy _easy{curl().easyInit()};
 };
 
-}  // namespace
-
 /// What every request shares, made with the first.
 struct Connection {
     Library library;
@@ -176,25 +174,36 @@ struct Connection {
     std::shared_ptr<CookieJar> jar;
 };
 
+/// A request that could not be sent, answered at the next poll as every failure is.
+struct Refusal {
+    Http::Callback callback;
+    std::string error;
+};
+
+}  // namespace
+
 struct Http::Impl {
-    /// The library loads on a worker while the caller goes on, and the first request waits for
-    /// what is left of it. A failure shows again there.
-    std::future<void> loading = std::async(std::launch::async, [] {
-        try {
-            curl();
-        } catch (const std::runtime_error&) {
-        }
-    });
+    /// Loads the library on a worker while the caller goes on. The first request, which needs it,
+    /// waits for what is left of the load in `loadedModule`, and meets a failure again there; the
+    /// future only joins the worker.
+    std::future<void> loading = std::async(std::launch::async, [] { curl(); });
     std::optional<Path> cookieFile;
     std::optional<Connection> connection;
     std::list<Transfer> transfers;
+    std::list<Refusal> refused;
     Subscription poller = Director::getInstance().addPoller([this] { return poll(); });
 
-    Connection& connect() {
-        if (connection) return *connection;
-        connection.emplace();
+    /// Null, and reported, when the library cannot be loaded.
+    Connection* connect() {
+        if (connection) return &*connection;
+        try {
+            connection.emplace();
+        } catch (const std::runtime_error& error) {
+            reportError(error.what());
+            return nullptr;
+        }
         if (cookieFile) connection->jar = std::make_shared<CookieJar>(*cookieFile);
-        return *connection;
+        return &*connection;
     }
 
     void perform() {
@@ -208,6 +217,12 @@ struct Http::Impl {
     }
 
     bool poll() {
+        if (!refused.empty()) {
+            const Refusal refusal = std::move(refused.front());
+            refused.pop_front();
+            if (refusal.callback) refusal.callback({.error = refusal.error});
+            return true;
+        }
         if (transfers.empty()) return false;
         perform();
         if (const auto over = std::ranges::find_if(transfers, &Transfer::isOver);
@@ -228,8 +243,12 @@ Http::Http() : _impl(std::make_unique<Impl>()) {}
 Http::~Http() = default;
 
 void Http::send(HttpRequest request, Callback callback) {
-    Connection& connection = _impl->connect();
-    _impl->transfers.emplace_back(connection.multi.get(), connection.jar, std::move(request),
+    Connection* connection = _impl->connect();
+    if (!connection) {
+        _impl->refused.push_back({std::move(callback), "the HTTP library did not load"});
+        return;
+    }
+    _impl->transfers.emplace_back(connection->multi.get(), connection->jar, std::move(request),
                                   std::move(callback));
     _impl->perform();
 }
@@ -243,11 +262,12 @@ void Http::enableCookies(Path file) {
 }
 
 std::size_t Http::inFlight() const {
-    return _impl->transfers.size();
+    return _impl->transfers.size() + _impl->refused.size();
 }
 
 void Http::shutdown() {
     std::exchange(_impl->transfers, {});
+    std::exchange(_impl->refused, {});
 }
 
 }  // namespace engine

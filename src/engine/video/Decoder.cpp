@@ -4,19 +4,13 @@
 #include "engine/video/module/VideoModule.h"
 
 namespace engine {
-namespace {
-
-const VideoModule& videoModule() {
-    return loadedModule<VideoModule>();
-}
-
-}  // namespace
 
 struct VideoDecoder::Impl {
     std::unique_ptr<VideoStream> stream;
 };
 
-VideoDecoder::VideoDecoder(const Path& file) : _impl(new Impl{videoModule().openVideo(file)}) {}
+VideoDecoder::VideoDecoder(const Path& file)
+    : _impl(new Impl{loadedModule<VideoModule>().openVideo(file)}) {}
 
 VideoDecoder::~VideoDecoder() = default;
 
@@ -29,7 +23,7 @@ std::optional<Image> VideoDecoder::takeImage() {
 }
 
 Audio::Samples decodeSoundTrack(const Path& file) {
-    return videoModule().decodeSoundTrack(file);
+    return loadedModule<VideoModule>().decodeSoundTrack(file);
 }
 
 }  // namespace engine

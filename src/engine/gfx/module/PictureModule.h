@@ -1,6 +1,6 @@
 // What the picture module offers the engine: the functions of SDL_image that it calls. SDL_image
-// links the codecs of every picture format; the module loads with the first picture, on the worker
-// that decodes it.
+// links the codecs of every picture format; the module loads with the first picture decoded, which
+// is most often on a worker.
 #pragma once
 
 #include <string_view>
