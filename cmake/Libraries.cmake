@@ -13,8 +13,12 @@ pkg_check_modules(FFmpeg REQUIRED IMPORTED_TARGET
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
+# The engine links these by modules only.
+pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(Picture REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 
 # These pass on feature macros of their own dependencies, which clash with the precompiled header.
-set_target_properties(PkgConfig::Rsvg PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+set_target_properties(PkgConfig::Mixer PkgConfig::Picture PkgConfig::Rsvg PkgConfig::SDL
+    PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -4,16 +4,12 @@
 
 #include "app/start.h"
 #include "engine/Director.h"
-#include "engine/audio/Audio.h"
-#include "engine/gfx/Window.h"
 
 namespace {
 
 void play(const app::Settings& settings) {
-    engine::Context::emplace<engine::Window>(engine::WindowOptions{
-        .title = "洛珀传说", .size = settings.windowSize, .offscreen = false});
-    engine::Audio::getInstance().openDevice();
-    app::start(settings);
+    app::startInWindow(settings,
+                       {.title = "洛珀传说", .size = settings.windowSize, .offscreen = false});
     engine::Director::getInstance().run();
 }
 

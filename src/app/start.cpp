@@ -10,6 +10,7 @@
 #include "app/loader.h"
 #include "connection/net/config.h"
 #include "engine/Errors.h"
+#include "engine/audio/Audio.h"
 #include "foundation/CoordinateController.h"
 #include "foundation/native.h"
 #include "foundation/util/log.h"
@@ -81,6 +82,12 @@ void start(const Settings& settings) {
         engine::reportEscape(error);
         throw;
     }
+}
+
+void startInWindow(const Settings& settings, engine::WindowOptions window) {
+    engine::Context::emplace<engine::Window>(std::move(window)).open();
+    start(settings);
+    engine::Audio::getInstance().openDevice();
 }
 
 }  // namespace app

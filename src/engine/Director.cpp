@@ -141,16 +141,20 @@ void Director::run() {
     using Time = std::chrono::time_point<std::chrono::steady_clock, Seconds>;
     Time nextFrame = std::chrono::steady_clock::now();
     while (!_ended) {
-        callSafely(&Window::pumpEvents, window);
-        if (_animating) {
-            update();
-        } else {
-            poll();
-        }
-        draw();
+        runFrame();
         nextFrame = std::max<Time>(nextFrame + _frameTime, std::chrono::steady_clock::now());
         std::this_thread::sleep_until(nextFrame);
     }
+}
+
+void Director::runFrame() {
+    callSafely(&Window::pumpEvents, Window::getInstance());
+    if (_animating) {
+        update();
+    } else {
+        poll();
+    }
+    draw();
 }
 
 void Director::shutdown() {

@@ -47,6 +47,9 @@ public:
 
     /// Runs frames in real time, sleeping between them, until `end`.
     void run();
+    /// One frame as `run` makes it: events, an update (or only a poll while animation is
+    /// stopped), the drawing.
+    void runFrame();
     void end() { _ended = true; }
     bool hasEnded() const { return _ended; }
 

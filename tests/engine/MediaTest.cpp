@@ -1,3 +1,4 @@
+#include "engine/Module.h"
 #include "engine/Scheduler.h"
 #include "engine/audio/Audio.h"
 #include "engine/gfx/Image.h"
@@ -95,6 +96,22 @@ TEST_F(MediaTest, AudioBehavesTheSameWithAndWithoutADevice) {
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("lost.wav"), HasSubstr("lost.mp3")));
     }
     EXPECT_EQ(audio.getEffectCount(), 2);
+}
+
+TEST_F(MediaTest, EachModuleHasItsEntryAndAMissingOneIsAnErrorThatNamesIt) {
+    for (const std::string name : {"http", "picture", "sound", "video"}) {
+        EXPECT_NE(findModuleEntry("luopo-" + name + ".so", ("luopo_" + name + "_module").c_str()),
+                  nullptr);
+    }
+    for (const auto& [file, entry] : {std::pair{"luopo-nothing.so", "luopo_nothing_module"},
+                                      std::pair{"luopo-sound.so", "luopo_nothing_module"}}) {
+        try {
+            findModuleEntry(file, entry);
+            ADD_FAILURE() << file << " gave " << entry;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(file));
+        }
+    }
 }
 
 TEST_F(MediaTest, AVideoBringsItsSoundWhichMayOutliveTheAudio) {

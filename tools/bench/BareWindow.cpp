@@ -13,8 +13,9 @@ int main(int /*argc*/, char** /*argv*/) {
     // The client's window size.
     SDL_Window* window = SDL_CreateWindow("", 0, 0, 1280, 720, SDL_WINDOW_OPENGL);
     if (!window || !SDL_GL_CreateContext(window)) return 1;
+    const std::int64_t drawn = bench::monotonicNanos();
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
-    bench::tell("frame");
+    bench::tell("frame", std::chrono::nanoseconds(bench::monotonicNanos() - drawn));
     return 0;
 }

@@ -1,21 +1,16 @@
 // From a process's start to the client's first frame and to its login screen drawn, beside a bare
-// SDL window's first frame. Each is a fresh process: `luopo-bare-window`, or this program as the
-// client, which tells when each frame was done and how much memory it had taken by then. The
-// stand-in runs here.
+// SDL window's first frame. Each is a fresh process, `luopo-bare-window` or
+// `luopo-measured-client`, which tells when each frame was done, how much of that time it spent in
+// the graphics driver, and how much memory it had taken by then. The ratio sets the driver's time
+// aside, since this machine draws in software; `start_ratio_whole` counts it. The stand-in runs
+// here.
 
 #include <sstream>
-#include <thread>
 
 #include <benchmark/benchmark.h>
 
-#include "app/Settings.h"
-#include "app/start.h"
-#include "engine/Director.h"
 #include "engine/TemporaryFolder.h"
-#include "engine/audio/Audio.h"
-#include "engine/gfx/Window.h"
 #include "standin/Server.h"
-#include "tools/bench/FirstFrame.h"
 #include "tools/bench/Plan.h"
 #include "tools/bench/Spawn.h"
 #include "tools/bench/StartReport.h"
@@ -23,43 +18,23 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view CLIENT_FLAG = "--measured-client";
 constexpr auto PATIENCE = 60s;
 
-/// As `luopo` starts it, off screen, with the same frame loop, until the login screen is drawn.
-int client(int argc, char** argv) {
-    const Context context;
-    const auto settings = app::readSettings(argc, argv);
-    if (const int* exitCode = std::get_if<int>(&settings)) return *exitCode;
-    const auto& chosen = std::get<app::Settings>(settings);
-    Context::emplace<Window>(WindowOptions{.size = chosen.windowSize, .offscreen = true});
-    Audio::getInstance().openDevice();
-    app::start(chosen);
+/// A moment that a measured process told of: when it came, from the start, and how much of that
+/// the process spent drawing.
+struct Moment {
+    Seconds whole{};
+    Seconds drawing{};
 
-    Window& window = Window::getInstance();
-    Director& director = Director::getInstance();
-    const auto limit = std::chrono::steady_clock::now() + PATIENCE;
-    for (bool drawn = false; std::chrono::steady_clock::now() < limit;) {
-        const auto next = std::chrono::steady_clock::now() + FRAME_TIME;
-        window.pumpEvents();
-        director.update();
-        director.draw();
-        if (!std::exchange(drawn, true)) bench::tell("frame");
-        Scene* scene = director.getRunningScene();
-        if (scene && scene->seek("account")) {
-            bench::tell("login");
-            return 0;
-        }
-        std::this_thread::sleep_until(next);
-    }
-    return 1;
-}
+    /// With the drawing set aside.
+    Seconds aside() const { return whole - drawing; }
+};
 
-/// What one measured process told: from its start, when its first frame and its login screen (if
-/// it has one) were done, and its peak memory at the last.
+/// What one measured process told: its first frame, its login screen if it has one, and its peak
+/// memory at the last.
 struct Start {
-    Seconds frame{};
-    Seconds login{};
+    Moment frame;
+    Moment login;
     double peakMib = 0;
 };
 
@@ -69,8 +44,10 @@ Start readReport(const std::string& told, std::int64_t started) {
     std::string moment;
     std::int64_t nanos = 0;
     long kib = 0;
-    while (lines >> moment >> nanos >> kib) {
-        (moment == "login" ? start.login : start.frame) = std::chrono::nanoseconds(nanos - started);
+    std::int64_t drawing = 0;
+    while (lines >> moment >> nanos >> kib >> drawing) {
+        (moment == "login" ? start.login : start.frame) = {
+            std::chrono::nanoseconds(nanos - started), std::chrono::nanoseconds(drawing)};
         start.peakMib = static_cast<double>(kib) / 1024;
     }
     return start;
@@ -89,7 +66,7 @@ std::optional<Start> measure(const Path& program, std::vector<std::string> argum
         PATIENCE);
     if (!told) return std::nullopt;
     const Start start = readReport(*told, started);
-    return start.frame > Seconds{} ? std::optional(start) : std::nullopt;
+    return start.frame.whole > Seconds{} ? std::optional(start) : std::nullopt;
 }
 
 /// Each iteration starts a bare window, then the client on a fresh writable folder.
@@ -100,22 +77,24 @@ void startUp(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         const TemporaryFolder home;
         const auto bare = measure(folder / "luopo-bare-window", {}, server);
-        const auto ours =
-            measure(folder / "luopo-bench",
-                    {std::string(CLIENT_FLAG), "--login-url", server.loginUrl(), "--manifest-url",
-                     server.manifestUrl(), "--writable-dir", home.path().string()},
-                    server);
-        if (!bare || !ours || ours->login == Seconds{}) {
+        const auto ours = measure(folder / "luopo-measured-client",
+                                  {"--login-url", server.loginUrl(), "--manifest-url",
+                                   server.manifestUrl(), "--writable-dir", home.path().string()},
+                                  server);
+        if (!bare || !ours || ours->login.whole == Seconds{}) {
             state.SkipWithError("a process drew no frame or no login screen");
             return;
         }
-        state.SetIterationTime(ours->login.count());
-        sums["bare_s"] += bare->frame.count();
+        state.SetIterationTime(ours->login.whole.count());
+        sums["bare_s"] += bare->frame.whole.count();
+        sums["bare_drawing_s"] += bare->frame.drawing.count();
         sums["bare_MiB"] += bare->peakMib;
-        sums["first_frame_s"] += ours->frame.count();
-        sums["login_s"] += ours->login.count();
+        sums["first_frame_s"] += ours->frame.whole.count();
+        sums["login_s"] += ours->login.whole.count();
+        sums["login_drawing_s"] += ours->login.drawing.count();
         sums["login_MiB"] += ours->peakMib;
-        sums["start_ratio"] += ours->login / bare->frame;
+        sums["start_ratio"] += ours->login.aside() / bare->frame.aside();
+        sums["start_ratio_whole"] += ours->login.whole / bare->frame.whole;
     }
     for (const auto& [name, sum] : sums) {
         state.counters[name] = {sum, benchmark::Counter::kAvgIterations};
@@ -123,12 +102,6 @@ void startUp(benchmark::State& state) {
 }
 
 }  // namespace
-
-std::optional<int> runMeasuredClient(int argc, char** argv) {
-    if (argc < 2 || argv[1] != CLIENT_FLAG) return std::nullopt;
-    argv[1] = argv[0];  // The client's flags follow.
-    return client(argc - 1, argv + 1);
-}
 
 }  // namespace engine
 

@@ -1,6 +1,8 @@
-// How a process whose start is timed tells of its frames: with a line "MOMENT NANOSECONDS KIB" on a
-// descriptor that the benchmark opens for it. The time is the system's monotonic clock, which the
-// benchmark reads too; the memory is the peak so far of what this program has taken itself.
+// How a process whose start is timed tells of its frames: with a line "MOMENT NANOSECONDS KIB
+// DRAWING" on a descriptor that the benchmark opens for it. The time is the system's monotonic
+// clock, which the benchmark reads too; the memory is the peak so far of what this program has
+// taken itself; the drawing is how long the main thread has spent in the graphics driver so far,
+// which the benchmark sets aside, since this machine draws in software.
 #pragma once
 
 #include <chrono>
@@ -30,13 +32,19 @@ inline long peakKib() {
     return 0;
 }
 
-/// Waits for the frame to be done, then tells of it.
-inline void tell(const char* moment) {
+/// Waits for the frame to be done, which counts as drawing, then tells of it. Gives the time it
+/// waited.
+inline std::chrono::nanoseconds tell(const char* moment, std::chrono::nanoseconds drawing) {
+    const std::int64_t waited = monotonicNanos();
     glFinish();
-    char line[128];
-    const int length = std::snprintf(line, sizeof line, "%s %lld %ld\n", moment,
-                                     static_cast<long long>(monotonicNanos()), peakKib());
+    const std::int64_t now = monotonicNanos();
+    const std::chrono::nanoseconds wait(now - waited);
+    char line[160];
+    const int length =
+        std::snprintf(line, sizeof line, "%s %lld %ld %lld\n", moment, static_cast<long long>(now),
+                      peakKib(), static_cast<long long>((drawing + wait).count()));
     if (::write(REPORT_FD, line, static_cast<std::size_t>(length)) != length) ::_exit(1);
+    return wait;
 }
 
 }  // namespace bench

@@ -1,7 +1,6 @@
 // luopo-bench [--json] [--quick] [--tour JOURNEY] [Google Benchmark's flags]: the benchmarks, then
 // the summary of their figures against their aims; with `--json` only that summary, as one JSON
-// object. It is also the client whose start one of them times, and the player of the tour that
-// another one watches.
+// object. It is also the player of the tour that one of them watches.
 
 #include <cmath>
 #include <iostream>
@@ -11,7 +10,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include "tools/bench/FirstFrame.h"
 #include "tools/bench/Plan.h"
 #include "tools/bench/Tour.h"
 
@@ -59,10 +57,11 @@ double found(const std::string& key) {
 /// is null.
 void summarise(const Keeping& kept) {
     nxq::Value& all = figures();
-    for (const std::string part : {"bare_s", "bare_MiB", "first_frame_s", "login_s", "login_MiB"}) {
+    for (const std::string part :
+         {"bare_s", "bare_drawing_s", "bare_MiB", "first_frame_s", "login_s", "login_drawing_s",
+          "login_MiB", "start_ratio", "start_ratio_whole"}) {
         all[part] = kept("startUp", part);
     }
-    all["start_ratio"] = kept("startUp", "start_ratio");
     all["battle_ms_p99"] = kept("battleOfEighteen", "p99Ms");
     all["battle_draw_calls_max"] = kept("battleOfEighteen", "mostDrawCalls");
     all["storage_ms_p99"] = kept("storageScrolls", "p99Ms");
@@ -85,7 +84,10 @@ struct Aim {
 
 void printSummary() {
     const std::vector<Aim> aims{
-        {"start_ratio", 1.6, "start to the login screen, over a bare window's first frame"},
+        {"start_ratio",
+         1.6,
+         "start to the login screen, over a bare window's first frame, drawing aside",
+         {{"start_ratio_whole", 1.6}}},
         {"frame_ms_p99",
          2,
          "the worst 99th percentile of a frame",
@@ -122,7 +124,6 @@ void printSummary() {
 }  // namespace bench
 
 int main(int argc, char** argv) {
-    if (const auto exitCode = engine::runMeasuredClient(argc, argv)) return *exitCode;
     if (const auto exitCode = bench::runMeasuredTour(argc, argv)) return *exitCode;
 
     bench::Plan plan{.tour = LUOPO_TOUR_JOURNEY};

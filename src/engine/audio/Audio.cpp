@@ -1,13 +1,15 @@
 #include "engine/audio/Audio.h"
 
 #include <map>
+#include <stdexcept>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fmt/format.h>
 
 #include "engine/Errors.h"
 #include "engine/Files.h"
+#include "engine/Module.h"
+#include "engine/audio/module/SoundModule.h"
 #include "engine/gfx/Sdl.h"
 
 namespace engine {
@@ -16,6 +18,7 @@ namespace {
 constexpr int BUFFER_FRAMES = 1024;
 constexpr int LOOP_FOREVER = -1;
 constexpr int ANY_CHANNEL = -1;
+constexpr int PLAY_WHOLE = -1;
 
 std::optional<Path> findSound(std::string_view name) {
     auto file = Files::getInstance().resolve(name);
@@ -24,34 +27,39 @@ std::optional<Path> findSound(std::string_view name) {
 }
 
 /// Loads each file once. A damaged one is reported once and gives null.
-template <class T, T* (*LOAD)(const char*), void (*FREE)(T*)>
+template <class T>
 class SoundCache {
 public:
+    SoundCache(T* (*load)(const char*), void (*free)(T*)) : _load(load), _free(free) {}
+
     T* get(const Path& file) {
-        const auto [entry, isNew] = _sounds.try_emplace(file, nullptr, FREE);
+        const auto [entry, isNew] = _sounds.try_emplace(file, nullptr, _free);
         auto& sound = entry->second;
-        if (isNew) sound.reset(LOAD(file.c_str()));
+        if (isNew) sound.reset(_load(file.c_str()));
         if (isNew && !sound) reportError(fmt::format("damaged sound: {}", file.string()));
         return sound.get();
     }
 
 private:
+    T* (*_load)(const char*);
+    void (*_free)(T*);
     std::map<Path, std::unique_ptr<T, void (*)(T*)>> _sounds;
 };
 
 struct Output {
-    explicit Output(SubsystemLock& subsystems) : subsystems(subsystems) {
+    explicit Output(SubsystemLock& subsystems)
+        : subsystems(subsystems), mix(loadedModule<SoundModule>()) {
         const auto held = subsystems.hold();
         started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        open = started && Mix_OpenAudioDevice(Audio::SAMPLE_RATE, AUDIO_S16SYS, Audio::CHANNELS,
+        open = started && mix.openAudioDevice(Audio::SAMPLE_RATE, AUDIO_S16SYS, Audio::CHANNELS,
                                               BUFFER_FRAMES, nullptr, 0) == 0;
     }
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
     ~Output() {
-        if (open) Mix_CloseAudio();
-        Mix_Quit();
+        if (open) mix.closeAudio();
+        mix.quit();
         if (!started) return;
         // Ending the drivers waits for SDL's watcher of devices to wake, for up to a tenth of a
         // second, and needs no lock; the count of users that follows does.
@@ -61,6 +69,7 @@ struct Output {
     }
 
     SubsystemLock& subsystems;
+    const SoundModule& mix;
     bool started = false;
     bool open = false;
 };
@@ -71,8 +80,8 @@ struct Audio::Mixer {
     explicit Mixer(SubsystemLock& subsystems) : output(subsystems) {}
 
     Output output;
-    SoundCache<Mix_Music, Mix_LoadMUS, Mix_FreeMusic> music;
-    SoundCache<Mix_Chunk, Mix_LoadWAV, Mix_FreeChunk> effects;
+    SoundCache<Mix_Music> music{output.mix.loadMusic, output.mix.freeMusic};
+    SoundCache<Mix_Chunk> effects{output.mix.loadEffect, output.mix.freeChunk};
 };
 
 Audio::Audio() : _subsystems(SubsystemLock::getInstance()) {}
@@ -94,13 +103,29 @@ bool Audio::hasDevice() {
 }
 
 Audio::Mixer* Audio::settle() {
-    if (_opening.valid()) _mixer = _opening.get();
+    if (!_opening.valid()) return _mixer.get();
+    try {
+        _mixer = _opening.get();
+    } catch (const std::runtime_error& error) {
+        reportError(error.what());
+    }
+    for (const Path& file : std::exchange(_preloads, {})) {
+        if (_mixer) _mixer->music.get(file);
+    }
     return _mixer.get();
 }
 
 void Audio::preloadMusic(std::string_view name) {
     const auto file = findSound(name);
-    if (Mixer* mixer = file ? settle() : nullptr) mixer->music.get(*file);
+    if (!file) return;
+    // Waiting here for the output would hold up the screen that asks: the music loads at its
+    // first use instead.
+    if (_opening.valid() &&
+        _opening.wait_for(std::chrono::seconds{}) != std::future_status::ready) {
+        _preloads.push_back(*file);
+    } else if (Mixer* mixer = settle()) {
+        mixer->music.get(*file);
+    }
 }
 
 void Audio::playMusic(std::string_view name) {
@@ -109,14 +134,14 @@ void Audio::playMusic(std::string_view name) {
     if (Mixer* mixer = settle()) {
         Mix_Music* music = mixer->music.get(*file);
         if (!music) return stopMusic();
-        Mix_PlayMusic(music, LOOP_FOREVER);
+        mixer->output.mix.playMusic(music, LOOP_FOREVER);
     }
     _currentMusic = name;
 }
 
 void Audio::stopMusic() {
     _currentMusic.clear();
-    if (settle()) Mix_HaltMusic();
+    if (Mixer* mixer = settle()) mixer->output.mix.haltMusic();
 }
 
 void Audio::playEffect(std::string_view name) {
@@ -125,18 +150,19 @@ void Audio::playEffect(std::string_view name) {
     ++_effectCount;
     Mixer* mixer = settle();
     if (Mix_Chunk* effect = mixer ? mixer->effects.get(*file) : nullptr) {
-        Mix_PlayChannel(ANY_CHANNEL, effect, 0);
+        mixer->output.mix.playChannelTimed(ANY_CHANNEL, effect, 0, PLAY_WHOLE);
     }
 }
 
 Subscription Audio::playSamples(Samples samples) {
     if (!settle() || samples.empty()) return {};
+    const SoundModule& mix = _mixer->output.mix;
     // The chunk borrows the samples, and freeing it halts its channel while the mixer still exists.
     const auto owned = std::make_shared<Samples>(std::move(samples));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(owned->data()),
-                                         owned->size() * sizeof(Samples::value_type));
-    Mix_PlayChannel(ANY_CHANNEL, chunk, 0);
-    return Subscription([mixer = _mixer, owned, chunk] { Mix_FreeChunk(chunk); });
+    Mix_Chunk* chunk = mix.quickLoadRaw(reinterpret_cast<Uint8*>(owned->data()),
+                                        owned->size() * sizeof(Samples::value_type));
+    mix.playChannelTimed(ANY_CHANNEL, chunk, 0, PLAY_WHOLE);
+    return Subscription([mixer = _mixer, owned, chunk] { mixer->output.mix.freeChunk(chunk); });
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Context.h"
+#include "engine/Files.h"
 #include "engine/Subscription.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ public:
     /// False on a machine without sound, which is no error.
     bool hasDevice();
 
+    /// Loads a piece of music before it is played, or at the first use of the output if that is
+    /// still opening.
     void preloadMusic(std::string_view name);
     /// Loops from its start, in place of the current music.
     void playMusic(std::string_view name);
@@ -55,6 +58,7 @@ private:
     SubsystemLock& _subsystems;
     std::future<std::shared_ptr<Mixer>> _opening;
     std::shared_ptr<Mixer> _mixer;
+    std::vector<Path> _preloads;
     std::string _currentMusic;
     int _effectCount = 0;
 };

@@ -167,6 +167,19 @@ GLuint buildProgram(const ShaderProgram& shader, bool lean) {
     return program;
 }
 
+/// Adds the time of its scope to a total.
+class Timed {
+public:
+    explicit Timed(std::chrono::nanoseconds& total) : _total(total) {}
+    Timed(const Timed&) = delete;
+    Timed& operator=(const Timed&) = delete;
+    ~Timed() { _total += std::chrono::steady_clock::now() - _start; }
+
+private:
+    std::chrono::nanoseconds& _total;
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
+
 void setStencil(const Batch& batch) {
     if (batch.stencil == StencilMode::TEST && batch.stencilDepth == 0) {
         glDisable(GL_STENCIL_TEST);
@@ -197,11 +210,15 @@ void GlDevice::beginFrame(Viewport viewport, Size visibleSize) {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    {
+        const Timed timed(_drawing);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
     glEnable(GL_SCISSOR_TEST);
 }
 
 void GlDevice::endFrame() {
+    const Timed timed(_drawing);
     glFlush();
 }
 
@@ -216,6 +233,7 @@ void GlDevice::draw(const Batch& batch) {
 
     fillBuffer(GL_ARRAY_BUFFER, batch.vertices, GL_STREAM_DRAW);
     const auto indices = batch.vertices.size() / Batch::CORNERS * QUAD_INDICES.size();
+    const Timed timed(_drawing);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_SHORT, nullptr);
 }
 

@@ -1,10 +1,12 @@
 // Draws batches with OpenGL ES 2. The context must be current for as long as the device lives.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/GraphicsDevice.h"
@@ -39,6 +41,11 @@ public:
     void draw(const Batch& batch) override;
     Image readFrame() const;
 
+    /// The time spent clearing, drawing and handing frames over since the last call: where a
+    /// software driver rasterises, and a graphics card would. Building programs and taking
+    /// pictures in are left out, as every driver does them on the processor.
+    std::chrono::nanoseconds takeDrawingTime() { return std::exchange(_drawing, {}); }
+
 private:
     void useShader(const ShaderProgram& shader, bool lean);
     unsigned programFor(const ShaderProgram& shader, bool lean);
@@ -55,6 +62,7 @@ private:
     Texture _blank{Image::blank(1, 1)};
     Viewport _viewport;
     Size _visibleSize;
+    std::chrono::nanoseconds _drawing{};
 };
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include <SDL_image.h>
-
+#include "engine/Module.h"
 #include "engine/gfx/Sdl.h"
+#include "engine/gfx/module/PictureModule.h"
 
 namespace engine {
 namespace {
@@ -119,8 +119,9 @@ Image Image::fromRgba(int width, int height, std::span<const std::uint8_t> rgba)
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
+    const PictureModule& pictures = loadedModule<PictureModule>();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return toImage(Surface(IMG_Load_RW(stream, SDL_TRUE)));
+    return toImage(Surface(pictures.loadRw(stream, SDL_TRUE)));
 }
 
 std::optional<Image> Image::load(const Path& file) {
@@ -143,7 +144,7 @@ bool Image::savePng(const Path& file) const {
     const Surface surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
                                            CHANNELS * 8, width * CHANNELS, SDL_PIXELFORMAT_RGBA32));
-    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    return surface && loadedModule<PictureModule>().savePng(surface.get(), file.c_str()) == 0;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Gathers the quads that nodes draw into as few draw calls as it can, and clips them.
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -37,6 +38,9 @@ struct RenderStats {
     int quads = 0;
     /// Quads left out because they lay outside the clip.
     int culled = 0;
+    /// Of the main thread, in the driver's clearing, drawing and handing over of the frame, swap
+    /// included: with a software driver, its rasterising.
+    std::chrono::nanoseconds drawingTime{};
 };
 
 class Renderer {

@@ -27,16 +27,17 @@ void Texture::setImage(Image image) {
 
 std::optional<Image>& Texture::takePixels() {
     if (!_pending) return _image;
-    auto decoded = _pending->decoded.get();
+    // Taken before the wait, which rethrows what failed the decoding.
+    Pending pending = *std::exchange(_pending, std::nullopt);
+    auto decoded = pending.decoded.get();
     const int width = static_cast<int>(_size.width);
     const int height = static_cast<int>(_size.height);
     if (decoded && decoded->width == width && decoded->height == height) {
         _image = std::move(decoded);
     } else {
-        reportError(fmt::format("damaged picture {}", _pending->name));
+        reportError(fmt::format("damaged picture {}", pending.name));
         _image = Image::blank(width, height);
     }
-    _pending.reset();
     return _image;
 }
 

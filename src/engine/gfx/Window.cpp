@@ -151,6 +151,7 @@ struct Window::Impl {
         stats =
             scene ? target.renderer.render(*scene, visibleSize, pixelsPerPoint()) : RenderStats{};
         target.device.endFrame();
+        stats.drawingTime = target.device.takeDrawingTime();
     }
 
     /// SDL reports the first finger as the mouse.
@@ -195,6 +196,10 @@ Window::Window(WindowOptions options) : _impl(std::make_unique<Impl>()) {
 }
 
 Window::~Window() = default;
+
+void Window::open() {
+    _impl->open();
+}
 
 Size Window::getFrameSize() const {
     return _impl->frameSize();
@@ -245,7 +250,9 @@ void Window::pumpEvents() {
 
 void Window::render(Node* scene) {
     _impl->draw(scene);
+    const auto start = std::chrono::steady_clock::now();
     SDL_GL_SwapWindow(_impl->open().window.get());
+    _impl->stats.drawingTime += std::chrono::steady_clock::now() - start;
 }
 
 Image Window::capture(Node* scene) {

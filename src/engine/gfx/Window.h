@@ -37,6 +37,10 @@ enum class Key { BACKSPACE, DELETE, LEFT, RIGHT, HOME, END, DONE };
 class Window : public Singleton<Window> {
 public:
     explicit Window(WindowOptions options = {});
+
+    /// Opens the display now, as a window on screen does when it is made; one off screen opens
+    /// otherwise with its first frame.
+    void open();
     ~Window();
 
     /// In pixels.

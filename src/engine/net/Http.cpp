@@ -1,30 +1,38 @@
 #include "engine/net/Http.h"
 
 #include <algorithm>
+#include <future>
 #include <list>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include "engine/Director.h"
 #include "engine/Errors.h"
+#include "engine/Module.h"
+#include "engine/net/module/HttpModule.h"
 
 namespace engine {
 namespace {
 
 constexpr long MAX_REDIRECTS = 5;
 
-template <auto FREE>
+const HttpModule& curl() {
+    return loadedModule<HttpModule>();
+}
+
+template <auto HttpModule::*FREE>
 struct Free {
-    void operator()(auto* object) const { FREE(object); }
+    void operator()(auto* object) const { (curl().*FREE)(object); }
 };
 
-using Easy = std::unique_ptr<CURL, Free<curl_easy_cleanup>>;
+using Easy = std::unique_ptr<CURL, Free<&HttpModule::easyCleanup>>;
 
 struct Library {
-    Library() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~Library() { curl_global_cleanup(); }
+    Library() { curl().globalInit(CURL_GLOBAL_DEFAULT); }
+    ~Library() { curl().globalCleanup(); }
 };
 
 /// Lends its cookies to every request, and writes the file itself, because the library's own
@@ -32,24 +40,24 @@ struct Library {
 class CookieJar {
 public:
     explicit CookieJar(Path file) : _file(std::move(file)), _saved(readFile(_file).value_or("")) {
-        curl_share_setopt(_share.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+        curl().shareSetopt(_share.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
         lendTo(_keeper.get());
         std::istringstream lines(_saved);
         // Each line is saved with its end, so a line without one was cut off.
         for (std::string line; std::getline(lines, line) && !lines.eof();) {
-            curl_easy_setopt(_keeper.get(), CURLOPT_COOKIELIST, line.c_str());
+            curl().easySetopt(_keeper.get(), CURLOPT_COOKIELIST, line.c_str());
         }
     }
 
     void lendTo(CURL* easy) const {
-        curl_easy_setopt(easy, CURLOPT_SHARE, _share.get());
-        curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");  // Turns cookies on, and reads no file.
+        curl().easySetopt(easy, CURLOPT_SHARE, _share.get());
+        curl().easySetopt(easy, CURLOPT_COOKIEFILE, "");  // Turns cookies on, and reads no file.
     }
 
     void save() {
         curl_slist* list = nullptr;
-        curl_easy_getinfo(_keeper.get(), CURLINFO_COOKIELIST, &list);
-        const std::unique_ptr<curl_slist, Free<curl_slist_free_all>> owner(list);
+        curl().easyGetinfo(_keeper.get(), CURLINFO_COOKIELIST, &list);
+        const std::unique_ptr<curl_slist, Free<&HttpModule::slistFreeAll>> owner(list);
         std::string text;
         for (; list; list = list->next) text += fmt::format("{}\n", list->data);
 
@@ -60,8 +68,8 @@ public:
 private:
     Path _file;
     std::string _saved;
-    std::unique_ptr<CURLSH, Free<curl_share_cleanup>> _share{curl_share_init()};
-    Easy _keeper{curl_easy_init()};
+    std::unique_ptr<CURLSH, Free<&HttpModule::shareCleanup>> _share{curl().shareInit()};
+    Easy _keeper{curl().easyInit()};
 };
 
 /// The hosts that the environment exempts from its proxy, and always this machine.
@@ -83,17 +91,17 @@ public:
           _callback(std::move(callback)) {
         configure();
         if (_jar) _jar->lendTo(_easy.get());
-        if (const CURLMcode code = curl_multi_add_handle(_multi, _easy.get())) {
-            _failure = curl_multi_strerror(code);
+        if (const CURLMcode code = curl().multiAddHandle(_multi, _easy.get())) {
+            _failure = curl().multiStrerror(code);
         }
     }
 
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
-    ~Transfer() { curl_multi_remove_handle(_multi, _easy.get()); }
+    ~Transfer() { curl().multiRemoveHandle(_multi, _easy.get()); }
 
     const CURL* handle() const { return _easy.get(); }
-    void setResult(CURLcode code) { _failure = code == CURLE_OK ? "" : curl_easy_strerror(code); }
+    void setResult(CURLcode code) { _failure = code == CURLE_OK ? "" : curl().easyStrerror(code); }
 
     bool isOver() const { return _failure || _clock.now() - _start >= _request.timeout; }
     bool hasProgress() const { return _request.onProgress && _body.size() > _reported; }
@@ -108,7 +116,7 @@ public:
         HttpResponse response{.error = _failure.value_or("Timed out")};
         if (response.error.empty()) {
             long status = 0;
-            curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+            curl().easyGetinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
             response = {static_cast<int>(status), std::move(_body)};
         }
         if (_callback) _callback(response);
@@ -117,7 +125,7 @@ public:
 private:
     void configure() {
         const auto set = [this](CURLoption option, auto value) {
-            curl_easy_setopt(_easy.get(), option, value);
+            curl().easySetopt(_easy.get(), option, value);
         };
         set(CURLOPT_URL, _request.url.c_str());
         set(CURLOPT_PATH_AS_IS, 1L);
@@ -156,28 +164,65 @@ private:
     std::size_t _reported = 0;
     /// Set once the transfer has ended: empty if it went well.
     std::optional<std::string> _failure;
-    Easy _easy{curl_easy_init()};
+    Easy _easy{curl().easyInit()};
+};
+
+/// What every request shares, made with the first.
+struct Connection {
+    Library library;
+    std::unique_ptr<CURLM, Free<&HttpModule::multiCleanup>> multi{curl().multiInit()};
+    std::shared_ptr<CookieJar> jar;
+};
+
+/// A request that could not be sent, answered at the next poll as every failure is.
+struct Refusal {
+    Http::Callback callback;
+    std::string error;
 };
 
 }  // namespace
 
 struct Http::Impl {
-    Library library;
-    std::unique_ptr<CURLM, Free<curl_multi_cleanup>> multi{curl_multi_init()};
-    std::shared_ptr<CookieJar> jar;
+    /// Loads the library on a worker while the caller goes on. The first request, which needs it,
+    /// waits for what is left of the load in `loadedModule`, and meets a failure again there; the
+    /// future only joins the worker.
+    std::future<void> loading = std::async(std::launch::async, [] { curl(); });
+    std::optional<Path> cookieFile;
+    std::optional<Connection> connection;
     std::list<Transfer> transfers;
+    std::list<Refusal> refused;
     Subscription poller = Director::getInstance().addPoller([this] { return poll(); });
+
+    /// Null, and reported, when the library cannot be loaded.
+    Connection* connect() {
+        if (connection) return &*connection;
+        try {
+            connection.emplace();
+        } catch (const std::runtime_error& error) {
+            reportError(error.what());
+            return nullptr;
+        }
+        if (cookieFile) connection->jar = std::make_shared<CookieJar>(*cookieFile);
+        return &*connection;
+    }
 
     void perform() {
         int count = 0;
-        curl_multi_perform(multi.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+        CURLM* multi = connection->multi.get();
+        curl().multiPerform(multi, &count);
+        while (const CURLMsg* message = curl().multiInfoRead(multi, &count)) {
             std::ranges::find(transfers, message->easy_handle, &Transfer::handle)
                 ->setResult(message->data.result);
         }
     }
 
     bool poll() {
+        if (!refused.empty()) {
+            const Refusal refusal = std::move(refused.front());
+            refused.pop_front();
+            if (refusal.callback) refusal.callback({.error = refusal.error});
+            return true;
+        }
         if (transfers.empty()) return false;
         perform();
         if (const auto over = std::ranges::find_if(transfers, &Transfer::isOver);
@@ -198,21 +243,31 @@ Http::Http() : _impl(std::make_unique<Impl>()) {}
 Http::~Http() = default;
 
 void Http::send(HttpRequest request, Callback callback) {
-    _impl->transfers.emplace_back(_impl->multi.get(), _impl->jar, std::move(request),
+    Connection* connection = _impl->connect();
+    if (!connection) {
+        _impl->refused.push_back({std::move(callback), "the HTTP library did not load"});
+        return;
+    }
+    _impl->transfers.emplace_back(connection->multi.get(), connection->jar, std::move(request),
                                   std::move(callback));
     _impl->perform();
 }
 
 void Http::enableCookies(Path file) {
-    _impl->jar = std::make_shared<CookieJar>(std::move(file));
+    if (_impl->connection) {
+        _impl->connection->jar = std::make_shared<CookieJar>(std::move(file));
+    } else {
+        _impl->cookieFile = std::move(file);
+    }
 }
 
 std::size_t Http::inFlight() const {
-    return _impl->transfers.size();
+    return _impl->transfers.size() + _impl->refused.size();
 }
 
 void Http::shutdown() {
     std::exchange(_impl->transfers, {});
+    std::exchange(_impl->refused, {});
 }
 
 }  // namespace engine

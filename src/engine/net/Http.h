@@ -37,6 +37,7 @@ struct HttpResponse {
     bool ok() const { return status >= 200 && status < 300; }
 };
 
+/// Its library loads on a worker from its making, and costs the first request only what is left.
 class Http : public Singleton<Http> {
 public:
     using Callback = std::function<void(const HttpResponse&)>;

@@ -26,15 +26,14 @@ public:
 
 /// Both throw `std::runtime_error` on a damaged file.
 struct VideoModule {
+    static constexpr std::string_view FILE_NAME = "luopo-video.so";
+    static constexpr const char* ENTRY_POINT = "luopo_video_module";
+
     std::unique_ptr<VideoStream> (*openVideo)(const Path& file);
     Audio::Samples (*decodeSoundTrack)(const Path& file);
 };
 
-/// Beside the program.
-inline constexpr std::string_view VIDEO_MODULE_FILE = "luopo-video.so";
-inline constexpr const char* VIDEO_MODULE_ENTRY = "luopo_video_module";
-
 }  // namespace engine
 
-/// The module's one entry point, which `VIDEO_MODULE_ENTRY` names.
+/// The module's one entry point.
 extern "C" const engine::VideoModule* luopo_video_module();

@@ -1,0 +1,23 @@
+// What the picture module offers the engine: the functions of SDL_image that it calls. SDL_image
+// links the codecs of every picture format; the module loads with the first picture decoded, which
+// is most often on a worker.
+#pragma once
+
+#include <string_view>
+
+#include <SDL_image.h>
+
+namespace engine {
+
+struct PictureModule {
+    static constexpr std::string_view FILE_NAME = "luopo-picture.so";
+    static constexpr const char* ENTRY_POINT = "luopo_picture_module";
+
+    decltype(&IMG_Load_RW) loadRw;
+    decltype(&IMG_SavePNG) savePng;
+};
+
+}  // namespace engine
+
+/// The module's one entry point.
+extern "C" const engine::PictureModule* luopo_picture_module();
