@@ -201,7 +201,11 @@ GlDevice::GlDevice()
 }
 
 void GlDevice::beginFrame(Viewport viewport, Size visibleSize) {
-    glFinish();
+    {
+        // The wait is the driver's drawing of the frame before.
+        const Timed timed(_drawing);
+        glFinish();
+    }
     _viewport = viewport;
     _visibleSize = visibleSize;
     glDeleteTextures(static_cast<GLsizei>(_orphans->size()), _orphans->data());

@@ -41,9 +41,10 @@ public:
     void draw(const Batch& batch) override;
     Image readFrame() const;
 
-    /// The time spent clearing, drawing and handing frames over since the last call: where a
-    /// software driver rasterises, and a graphics card would. Building programs and taking
-    /// pictures in are left out, as every driver does them on the processor.
+    /// The time spent waiting for the frame before, clearing, drawing and handing frames over
+    /// since the last call: where a software driver rasterises, and a graphics card would.
+    /// Building programs and taking pictures in are left out, as every driver does them on the
+    /// processor.
     std::chrono::nanoseconds takeDrawingTime() { return std::exchange(_drawing, {}); }
 
 private:
