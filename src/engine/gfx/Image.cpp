@@ -79,14 +79,14 @@ std::optional<Size2> probeJpeg(std::string_view bytes) {
     return {};
 }
 
-}  // namespace
-
 /// Whether each pixel stands for itself, with no alpha, palette or transparent colour.
 bool isOpaqueTrueColor(SDL_Surface& surface) {
     const Uint32 format = surface.format->format;
     return !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_ISPIXELFORMAT_ALPHA(format) &&
            !SDL_HasColorKey(&surface);
 }
+
+}  // namespace
 
 std::optional<Image> toImage(Surface surface) {
     if (!surface) return std::nullopt;
