@@ -193,15 +193,17 @@ void setStencil(const Batch& batch) {
 
 }  // namespace
 
-GlDevice::GlDevice()
-    : _plain(PLAIN_VERTEX, PLAIN_FRAGMENT), _stencil(PLAIN_VERTEX, STENCIL_FRAGMENT) {
+GlDevice::GlDevice(bool offscreen)
+    : _plain(PLAIN_VERTEX, PLAIN_FRAGMENT),
+      _stencil(PLAIN_VERTEX, STENCIL_FRAGMENT),
+      _offscreen(offscreen) {
     setUpBuffers();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void GlDevice::beginFrame(Viewport viewport, Size visibleSize) {
-    {
+    if (_offscreen) {
         // The wait is the driver's drawing of the frame before.
         const Timed timed(_drawing);
         glFinish();

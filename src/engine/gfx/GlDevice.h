@@ -27,12 +27,12 @@ struct Viewport {
 /// It deletes nothing at its end: its objects go with the context.
 class GlDevice final : public GraphicsDevice {
 public:
-    GlDevice();
+    /// Off screen, nothing bounds the frames that a driver holds, each with all of its commands:
+    /// a software rasteriser held 47 MiB of them when the client made frames faster than it drew
+    /// them. There, each frame waits for the one before; a window's swap waits by itself.
+    explicit GlDevice(bool offscreen);
 
-    /// Waits until the driver has drawn the frame before, then clears this one to black. Nothing
-    /// else bounds the frames that a driver holds for a surface off screen, each with all of its
-    /// commands: a software rasteriser held 47 MiB of them when the client made frames faster
-    /// than it drew them.
+    /// Clears the frame to black, once the frame before is drawn if the surface is off screen.
     void beginFrame(Viewport viewport, Size visibleSize);
     /// Hands the frame to the driver, which a window's swap does by itself and a surface off
     /// screen does not: a software rasteriser then draws it while the next frame is made, and not
@@ -61,6 +61,7 @@ private:
     /// A texture may die at any time, even after the device: it leaves its name here.
     std::shared_ptr<std::vector<unsigned>> _orphans = std::make_shared<std::vector<unsigned>>();
     Texture _blank{Image::blank(1, 1)};
+    bool _offscreen;
     Viewport _viewport;
     Size _visibleSize;
     std::chrono::nanoseconds _drawing{};

@@ -93,7 +93,8 @@ struct Display {
     Display(const WindowOptions& options, SubsystemLock& subsystems)
         : video(options.offscreen, subsystems),
           window(openWindow(options)),
-          context(makeContext(window.get())) {
+          context(makeContext(window.get())),
+          device(options.offscreen) {
         SDL_StopTextInput();
     }
 
