@@ -2,6 +2,10 @@
 // library that is slow to load and hands the engine what it needs of it. The program loads one when
 // it first needs it, so that the libraries behind it cost nothing at the start and stay out of the
 // scope that every later symbol look-up searches.
+//
+// A module NAME is the file `luopo-NAME.so`, whose entry point `luopo_NAME_module` gives a table of
+// what it offers. The table's type names the module as `NAME`; the module defines the entry with
+// `LUOPO_MODULE_ENTRY(NAME, table)`.
 #pragma once
 
 #include <string_view>
@@ -11,16 +15,19 @@ namespace engine {
 /// The address of a module's entry point, loading the module if it is not loaded yet. A module
 /// stays for the run: what it links is not made to be unloaded. Throws `std::runtime_error` when
 /// the module is missing or damaged.
-void* findModuleEntry(std::string_view file, const char* entry);
+void* findModuleEntry(std::string_view name);
 
-/// A module's interface, from its entry point `extern "C" const Interface* ENTRY_POINT()` in the
-/// file `FILE_NAME`, both of which the interface names. Loaded at the first call that succeeds.
+/// The table of the module that `Interface::NAME` names, loaded at the first call that succeeds.
 template <class Interface>
 const Interface& loadedModule() {
     using Entry = const Interface* (*)();
-    static const Interface& loaded =
-        *reinterpret_cast<Entry>(findModuleEntry(Interface::FILE_NAME, Interface::ENTRY_POINT))();
+    static const Interface& loaded = *reinterpret_cast<Entry>(findModuleEntry(Interface::NAME))();
     return loaded;
 }
 
 }  // namespace engine
+
+#define LUOPO_MODULE_ENTRY(name, table)                                                            \
+    extern "C" __attribute__((visibility("default"))) decltype(&(table)) luopo_##name##_module() { \
+        return &(table);                                                                           \
+    }

@@ -99,18 +99,14 @@ TEST_F(MediaTest, AudioBehavesTheSameWithAndWithoutADevice) {
 }
 
 TEST_F(MediaTest, EachModuleHasItsEntryAndAMissingOneIsAnErrorThatNamesIt) {
-    for (const std::string name : {"http", "picture", "sound", "video"}) {
-        EXPECT_NE(findModuleEntry("luopo-" + name + ".so", ("luopo_" + name + "_module").c_str()),
-                  nullptr);
+    for (const char* name : {"http", "picture", "sound", "video"}) {
+        EXPECT_NE(findModuleEntry(name), nullptr) << name;
     }
-    for (const auto& [file, entry] : {std::pair{"luopo-nothing.so", "luopo_nothing_module"},
-                                      std::pair{"luopo-sound.so", "luopo_nothing_module"}}) {
-        try {
-            findModuleEntry(file, entry);
-            ADD_FAILURE() << file << " gave " << entry;
-        } catch (const std::runtime_error& error) {
-            EXPECT_THAT(error.what(), HasSubstr(file));
-        }
+    try {
+        findModuleEntry("nothing");
+        ADD_FAILURE() << "a missing module gave an entry";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("luopo-nothing.so"));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/Module.h"
 #include "engine/audio/module/SoundModule.h"
 
 namespace engine {
@@ -16,6 +17,4 @@ constexpr SoundModule MODULE{
 }  // namespace
 }  // namespace engine
 
-const engine::SoundModule* luopo_sound_module() {
-    return &engine::MODULE;
-}
+LUOPO_MODULE_ENTRY(sound, engine::MODULE)

@@ -11,8 +11,7 @@
 namespace engine {
 
 struct SoundModule {
-    static constexpr std::string_view FILE_NAME = "luopo-sound.so";
-    static constexpr const char* ENTRY_POINT = "luopo_sound_module";
+    static constexpr std::string_view NAME = "sound";
 
     decltype(&Mix_OpenAudioDevice) openAudioDevice;
     decltype(&Mix_CloseAudio) closeAudio;
@@ -28,6 +27,3 @@ struct SoundModule {
 };
 
 }  // namespace engine
-
-/// The module's one entry point.
-extern "C" const engine::SoundModule* luopo_sound_module();

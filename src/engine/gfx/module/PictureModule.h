@@ -10,14 +10,10 @@
 namespace engine {
 
 struct PictureModule {
-    static constexpr std::string_view FILE_NAME = "luopo-picture.so";
-    static constexpr const char* ENTRY_POINT = "luopo_picture_module";
+    static constexpr std::string_view NAME = "picture";
 
     decltype(&IMG_Load_RW) loadRw;
     decltype(&IMG_SavePNG) savePng;
 };
 
 }  // namespace engine
-
-/// The module's one entry point.
-extern "C" const engine::PictureModule* luopo_picture_module();

@@ -1,3 +1,4 @@
+#include "engine/Module.h"
 #include "engine/gfx/module/PictureModule.h"
 
 namespace engine {
@@ -8,6 +9,4 @@ constexpr PictureModule MODULE{IMG_Load_RW, IMG_SavePNG};
 }  // namespace
 }  // namespace engine
 
-const engine::PictureModule* luopo_picture_module() {
-    return &engine::MODULE;
-}
+LUOPO_MODULE_ENTRY(picture, engine::MODULE)

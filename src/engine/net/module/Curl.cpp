@@ -1,3 +1,4 @@
+#include "engine/Module.h"
 #include "engine/net/module/HttpModule.h"
 
 namespace engine {
@@ -15,6 +16,4 @@ constexpr HttpModule MODULE{
 }  // namespace
 }  // namespace engine
 
-const engine::HttpModule* luopo_http_module() {
-    return &engine::MODULE;
-}
+LUOPO_MODULE_ENTRY(http, engine::MODULE)

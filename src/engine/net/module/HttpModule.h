@@ -10,8 +10,7 @@
 namespace engine {
 
 struct HttpModule {
-    static constexpr std::string_view FILE_NAME = "luopo-http.so";
-    static constexpr const char* ENTRY_POINT = "luopo_http_module";
+    static constexpr std::string_view NAME = "http";
 
     decltype(&curl_global_init) globalInit;
     decltype(&curl_global_cleanup) globalCleanup;
@@ -34,6 +33,3 @@ struct HttpModule {
 };
 
 }  // namespace engine
-
-/// The module's one entry point.
-extern "C" const engine::HttpModule* luopo_http_module();

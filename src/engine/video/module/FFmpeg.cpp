@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/Module.h"
 #include "engine/video/module/VideoModule.h"
 
 extern "C" {
@@ -162,6 +163,4 @@ constexpr VideoModule MODULE{openVideo, decodeSoundTrack};
 }  // namespace
 }  // namespace engine
 
-const engine::VideoModule* luopo_video_module() {
-    return &engine::MODULE;
-}
+LUOPO_MODULE_ENTRY(video, engine::MODULE)

@@ -26,14 +26,10 @@ public:
 
 /// Both throw `std::runtime_error` on a damaged file.
 struct VideoModule {
-    static constexpr std::string_view FILE_NAME = "luopo-video.so";
-    static constexpr const char* ENTRY_POINT = "luopo_video_module";
+    static constexpr std::string_view NAME = "video";
 
     std::unique_ptr<VideoStream> (*openVideo)(const Path& file);
     Audio::Samples (*decodeSoundTrack)(const Path& file);
 };
 
 }  // namespace engine
-
-/// The module's one entry point.
-extern "C" const engine::VideoModule* luopo_video_module();

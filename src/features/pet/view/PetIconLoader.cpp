@@ -1,6 +1,7 @@
 #include "features/pet/view/PetIconLoader.h"
 
 #include <optional>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -33,8 +34,8 @@ struct Placing {
     /// The sprite's own when none.
     std::optional<Vec2> anchor;
     Vec2 position;
-    /// None when empty.
-    std::string_view mask;
+    /// None when empty. Held, since the picture may come after the caller has returned.
+    std::string mask;
     float maskThreshold = 0;
 };
 
