@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "engine/gfx/Sprite.h"
@@ -123,6 +124,66 @@ TEST_F(PictureCacheTest, AFrameLoadsItsSheetAlsoAfterARelease) {
     frames.removeSpriteFramesFromFile("absent.plist");
     EXPECT_FALSE(frames.isSheetLoaded("pair.plist"));
     EXPECT_EQ(frames.getImage("green.png"), frame);
+}
+
+TEST_F(PictureCacheTest, PicturesShownAndIdleGoBeyondTheBudgetOnceIdleLongEnough) {
+    // Of 3 MiB each, against a budget of 4.
+    const Image big = cells({{RED, GREEN, BLUE}}, 512);
+    std::map<std::string, Sprite*> shown;
+    const auto show = [&](const char* name) {
+        shown[name] = &scene().add<Sprite>(SpriteFrame::of(textures.addImage(name)));
+    };
+    const auto hide = [&](const char* name) { shown.extract(name).mapped()->removeFromParent(); };
+    const auto draw = [] { Window::getInstance().capture(&scene()); };
+    const auto cached = [&] {
+        std::vector<std::string> names;
+        for (const char* name : {"a.png", "b.png", "c.png", "ahead.png"}) {
+            if (textures.getTextureForKey(name)) names.emplace_back(name);
+        }
+        return names;
+    };
+    for (const char* name : {"a.png", "b.png", "c.png", "ahead.png"}) {
+        ASSERT_TRUE(big.savePng(res / name));
+    }
+    // Loaded ahead of its use, a picture stays.
+    ASSERT_NE(textures.addImage("ahead.png"), nullptr);
+    for (const char* name : {"a.png", "b.png", "c.png"}) show(name);
+    draw();
+
+    const auto idle = TextureCache::IDLE_TIME;
+    hide("a.png");
+    wait(idle / 2);
+    hide("b.png");
+    hide("c.png");
+    wait(idle * 0.4);
+    EXPECT_THAT(cached(), ElementsAre("a.png", "b.png", "c.png", "ahead.png"));
+    wait(idle * 0.2);
+    EXPECT_THAT(cached(), ElementsAre("b.png", "c.png", "ahead.png"));
+
+    // Shown again, a picture is idle afresh.
+    show("c.png");
+    draw();
+    hide("c.png");
+    wait(idle * 0.6);
+    EXPECT_THAT(cached(), ElementsAre("c.png", "ahead.png"));
+    wait(idle * 2);
+    EXPECT_THAT(cached(), ElementsAre("c.png", "ahead.png"));
+}
+
+TEST_F(PictureCacheTest, ASheetThatNothingShowsGoesIfTheIndexFindsItAgain) {
+    ASSERT_TRUE(writeFile(res / "own.plist", R"(<sheet>
+        <frame name="own.png" x="0" y="0" w="20" h="10"/></sheet>)"));
+    ASSERT_TRUE(writeFile(res / "own.png", readFile(res / "pair.png").value()));
+    ASSERT_TRUE(frames.addSpriteFrames("own.plist"));
+    auto shown = create<Sprite>(frames.getSpriteFrame("green.png"));
+    frame();
+    EXPECT_TRUE(frames.isSheetLoaded("pair.plist"));
+
+    shown.reset();
+    frame();
+    EXPECT_FALSE(frames.isSheetLoaded("pair.plist"));
+    EXPECT_TRUE(frames.isSheetLoaded("own.plist"));
+    EXPECT_EQ(frames.getSpriteFrame("green.png").rect, (Rect{20, 0, 20, 10}));
 }
 
 TEST_F(PictureCacheTest, DecodingAnswersLaterAndInOrder) {

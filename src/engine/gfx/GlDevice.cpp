@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
@@ -95,7 +97,7 @@ constexpr std::array<Attribute, 6> ATTRIBUTES{{
 constexpr std::array<GLushort, 6> QUAD_INDICES{0, 1, 2, 2, 1, 3};
 
 template <class T>
-void fillBuffer(GLenum target, const std::vector<T>& items, GLenum usage) {
+void fillBuffer(GLenum target, std::span<const T> items, GLenum usage) {
     glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
 }
 
@@ -110,7 +112,7 @@ void setUpBuffers() {
         indices[i] =
             i / QUAD_INDICES.size() * Batch::CORNERS + QUAD_INDICES[i % QUAD_INDICES.size()];
     }
-    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, std::span<const GLushort>(indices), GL_STATIC_DRAW);
 
     for (GLuint index = 0; const Attribute& attribute : ATTRIBUTES) {
         glEnableVertexAttribArray(index);
@@ -180,6 +182,31 @@ private:
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
 };
 
+/// What the device is given of an image: as it stands in colour, or the luminance and alpha of a
+/// white one, of which red is the luminance.
+class Upload {
+public:
+    Upload(const Image& image, Texture::Storage storage)
+        : _image(image), _coverage(storage == Texture::Storage::COVERAGE) {
+        if (!_coverage) return;
+        _pairs.resize(_image.pixels.size() / 2);
+        for (std::size_t pixel = 0; pixel < _pairs.size() / 2; ++pixel) {
+            _pairs[2 * pixel] = _image.pixels[Image::CHANNELS * pixel];
+            _pairs[2 * pixel + 1] = _image.pixels[Image::CHANNELS * pixel + 3];
+        }
+    }
+
+    GLenum format() const { return _coverage ? GL_LUMINANCE_ALPHA : GL_RGBA; }
+    const void* pixels() const {
+        return _coverage ? static_cast<const void*>(_pairs.data()) : _image.pixels.data();
+    }
+
+private:
+    const Image& _image;
+    bool _coverage;
+    std::vector<std::uint8_t> _pairs;
+};
+
 void setStencil(const Batch& batch) {
     if (batch.stencil == StencilMode::TEST && batch.stencilDepth == 0) {
         glDisable(GL_STENCIL_TEST);
@@ -198,6 +225,8 @@ GlDevice::GlDevice(bool offscreen)
       _stencil(PLAIN_VERTEX, STENCIL_FRAGMENT),
       _offscreen(offscreen) {
     setUpBuffers();
+    // Rows of luminance and alpha need not fill whole words.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -280,13 +309,16 @@ void GlDevice::bind(Texture* texture, int unit) {
     if (!texture->_deviceName) texture->_deviceName = makeTextureName();
     glBindTexture(GL_TEXTURE_2D, *texture->_deviceName);
 
+    const Texture::Storage storage = texture->getStorage();
     if (const auto image = std::exchange(texture->takePixels(), std::nullopt)) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width, image->height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, image->pixels.data());
+        const Upload upload(*image, storage);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(upload.format()), image->width,
+                     image->height, 0, upload.format(), GL_UNSIGNED_BYTE, upload.pixels());
     }
     for (const auto& [image, x, y] : texture->_patches) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, image.pixels.data());
+        const Upload upload(image, storage);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, upload.format(),
+                        GL_UNSIGNED_BYTE, upload.pixels());
     }
     texture->_patches.clear();
 }

@@ -3,7 +3,7 @@
 
 #include <array>
 #include <cstddef>
-#include <vector>
+#include <span>
 
 #include "engine/Geometry.h"
 
@@ -32,8 +32,9 @@ struct Batch {
     /// As many as 16-bit indices reach.
     static constexpr std::size_t MAX_QUADS = 16384;
 
-    /// Four to a quad: bottom left, bottom right, top left, top right.
-    std::vector<Vertex> vertices;
+    /// Four to a quad: bottom left, bottom right, top left, top right. They live to the end of the
+    /// draw call.
+    std::span<const Vertex> vertices;
     std::array<Texture*, MAX_TEXTURES> textures{};
     Texture* mask = nullptr;
     const ShaderProgram* shader = nullptr;

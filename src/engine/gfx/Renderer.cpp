@@ -61,8 +61,9 @@ bool sameShader(const ShaderProgram* one, const ShaderProgram* other) {
 
 RenderStats Renderer::render(Node& root, Size visibleSize, float pixelsPerPoint) {
     // An exception may have ended the last frame half way.
+    _queued.clear();
+    _vertices.clear();
     resetBatch();
-    _queuedCount = 0;
     _batch.stencil = StencilMode::TEST;
     _masks.clear();
     _clips.assign(1, {0, 0, visibleSize.width, visibleSize.height});
@@ -71,8 +72,13 @@ RenderStats Renderer::render(Node& root, Size visibleSize, float pixelsPerPoint)
 
     root.visit(*this, {});
     flush();
-    for (std::size_t i = 0; i < _queuedCount; ++i) _device.draw(_queued[i]);
-    _queuedCount = 0;
+    for (std::size_t i = 0; i < _queued.size(); ++i) {
+        const std::size_t end = i + 1 < _queued.size() ? _queued[i + 1].first : _vertices.size();
+        Batch& batch = _queued[i].batch;
+        batch.vertices = std::span(_vertices).subspan(_queued[i].first, end - _queued[i].first);
+        _device.draw(batch);
+    }
+    _queued.clear();
     return _stats;
 }
 
@@ -98,7 +104,7 @@ void Renderer::draw(const Quad& quad, const Paint& paint, const DrawState& state
     const float threshold = paint.mask ? paint.maskThreshold : NO_MASK;
     const Color color = vertexColor(paint, state.opacity);
     for (std::size_t i = 0; i < CORNERS; ++i) {
-        _batch.vertices.push_back(
+        _vertices.push_back(
             {positions[i], uvs[i], maskUvs[i], static_cast<float>(slot), threshold, color});
     }
     ++_stats.quads;
@@ -123,9 +129,7 @@ void Renderer::popMask() {
 }
 
 bool Renderer::fitsBatch(const Paint& paint, const Rect& bounds) const {
-    if (_batch.vertices.empty() || _batch.vertices.size() == Batch::MAX_QUADS * CORNERS) {
-        return false;
-    }
+    if (batchSize() == 0 || batchSize() == Batch::MAX_QUADS * CORNERS) return false;
     // A change of clip does not matter to a quad that neither clip cuts.
     const Rect& clip = _clips.back();
     const bool clippedAlike =
@@ -152,20 +156,16 @@ void Renderer::stamp(const Mask& mask, StencilMode mode) {
 }
 
 void Renderer::flush() {
-    if (!_batch.vertices.empty()) {
+    if (batchSize() > 0) {
         _batch.stencilDepth = static_cast<int>(_masks.size());
-        if (_queuedCount == _queued.size()) _queued.emplace_back();
-        Batch& queued = _queued[_queuedCount++];
-        std::vector<Vertex> spare = std::move(queued.vertices);
-        queued = std::move(_batch);
-        _batch.vertices = std::move(spare);
+        _queued.push_back({_batch, _batchFirst});
         ++_stats.drawCalls;
     }
     resetBatch();
 }
 
 void Renderer::resetBatch() {
-    _batch.vertices.clear();
+    _batchFirst = _vertices.size();
     _batch.textures = {};
     _batch.mask = nullptr;
 }

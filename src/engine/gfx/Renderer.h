@@ -70,6 +70,13 @@ private:
         Transform toWorld;
     };
 
+    /// A batch that waits for the end of the frame, and where its vertices begin.
+    struct Queued {
+        Batch batch;
+        std::size_t first = 0;
+    };
+
+    std::size_t batchSize() const { return _vertices.size() - _batchFirst; }
     bool fitsBatch(const Paint& paint, const Rect& bounds) const;
     int slotFor(const Texture* texture) const;
     void stamp(const Mask& mask, StencilMode mode);
@@ -77,12 +84,15 @@ private:
     void resetBatch();
 
     GraphicsDevice& _device;
+    /// The one being gathered, whose vertices are those from `_batchFirst` on.
     Batch _batch;
+    std::size_t _batchFirst = 0;
     /// The frame's batches reach the device together at its end, once every glyph that it shows
     /// has been drawn into its page: a software rasteriser finishes all that it has been given
-    /// before it changes a texture in use. Their vectors are kept for the next frame.
-    std::vector<Batch> _queued;
-    std::size_t _queuedCount = 0;
+    /// before it changes a texture in use.
+    std::vector<Queued> _queued;
+    /// The frame's vertices, batch after batch; the room is kept for the next frame.
+    std::vector<Vertex> _vertices;
     std::vector<Rect> _clips;
     std::vector<Mask> _masks;
     RenderStats _stats;

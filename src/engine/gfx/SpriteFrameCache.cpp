@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
+#include "engine/Director.h"
 #include "engine/Errors.h"
 #include "engine/gfx/TextureCache.h"
 
@@ -13,14 +14,18 @@ namespace {
 
 constexpr std::string_view INDEX_FILE = "res/frames.index";
 
-SpriteFrame readFrame(pugi::xml_node element, TexturePtr texture) {
+Rect readRect(pugi::xml_node element) {
     const auto number = [&](const char* name) { return element.attribute(name).as_float(); };
+    return {number("x"), number("y"), number("w"), number("h")};
+}
+
+Insets readInsets(pugi::xml_node element) {
     Insets insets;
     if (const auto text = element.attribute("insets")) {
         std::istringstream(text.value()) >> insets.left >> insets.top >> insets.right >>
             insets.bottom;
     }
-    return {std::move(texture), {number("x"), number("y"), number("w"), number("h")}, insets};
+    return insets;
 }
 
 }  // namespace
@@ -34,21 +39,31 @@ bool SpriteFrameCache::addSpriteFrames(std::string_view sheet) {
         reportError(fmt::format("{} sheet {}", file ? "damaged" : "missing", sheet));
         return false;
     }
-    const TexturePtr texture =
+    TexturePtr texture =
         TextureCache::getInstance().addImage(Path(sheet).replace_extension(".png").native());
     if (!texture) return false;
 
-    for (const pugi::xml_node element : document.child("sheet").children("frame")) {
-        _frames[element.attribute("name").value()] = {readFrame(element, texture), *file};
+    const auto frames = document.child("sheet").children("frame");
+    const bool indexed = frames.begin() != frames.end() &&
+                         isIndexed(frames.begin()->attribute("name").value(), *file);
+    const auto loaded = _sheets.emplace(*file, Sheet{std::move(texture), indexed}).first;
+    for (const pugi::xml_node element : frames) {
+        _frames[element.attribute("name").value()] = {readRect(element), readInsets(element),
+                                                      loaded};
     }
-    _sheets.insert(*file);
+    if (!_trimmer) {
+        _trimmer = Director::getInstance().addPoller([this] {
+            trim();
+            return false;
+        });
+    }
     return true;
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view sheet) {
     const auto file = Files::getInstance().resolve(sheet);
-    if (!file || _sheets.erase(*file) == 0) return;
-    std::erase_if(_frames, [&](const auto& entry) { return entry.second.sheet == *file; });
+    const auto found = file ? _sheets.find(*file) : _sheets.end();
+    if (found != _sheets.end()) remove(found);
 }
 
 void SpriteFrameCache::removeAllSpriteFrames() {
@@ -56,6 +71,16 @@ void SpriteFrameCache::removeAllSpriteFrames() {
     _sheets.clear();
     _indexFile.reset();
     _index.clear();
+}
+
+void SpriteFrameCache::trim() {
+    for (auto sheet = _sheets.begin(); sheet != _sheets.end();) {
+        // Held by this and the texture cache alone.
+        const bool shown = sheet->second.texture.use_count() > 2;
+        const auto next = std::next(sheet);
+        if (sheet->second.indexed && !shown) remove(sheet);
+        sheet = next;
+    }
 }
 
 bool SpriteFrameCache::isSheetLoaded(std::string_view sheet) const {
@@ -80,7 +105,9 @@ SpriteFrame SpriteFrameCache::findOrLoad(std::string_view name) {
         if (const auto row = _index.find(name); row != _index.end()) addSpriteFrames(row->second);
     }
     const auto found = _frames.find(name);
-    return found == _frames.end() ? SpriteFrame{} : found->second.frame;
+    if (found == _frames.end()) return {};
+    const Entry& entry = found->second;
+    return {entry.sheet->second.texture, entry.rect, entry.insets};
 }
 
 void SpriteFrameCache::refreshIndex() {
@@ -95,6 +122,17 @@ void SpriteFrameCache::refreshIndex() {
     std::string frame;
     std::string sheet;
     while (std::getline(rows, frame, '\t') && std::getline(rows, sheet)) _index[frame] = sheet;
+}
+
+bool SpriteFrameCache::isIndexed(const std::string& frame, const Path& sheet) {
+    refreshIndex();
+    const auto row = _index.find(frame);
+    return row != _index.end() && Files::getInstance().resolve(row->second) == sheet;
+}
+
+void SpriteFrameCache::remove(Sheets::const_iterator sheet) {
+    std::erase_if(_frames, [&](const auto& entry) { return entry.second.sheet == sheet; });
+    _sheets.erase(sheet);
 }
 
 }  // namespace engine

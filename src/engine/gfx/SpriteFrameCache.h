@@ -1,12 +1,14 @@
-// The named frames of the packed sheets. A frame's sheet is loaded when the frame is asked for.
+// The named frames of the packed sheets. A frame's sheet is loaded when the frame is asked for, and
+// one that the index finds again goes while nothing shows its frames, leaving its picture to the
+// texture cache.
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "engine/Context.h"
+#include "engine/Subscription.h"
 #include "engine/gfx/Texture.h"
 
 namespace engine {
@@ -27,17 +29,34 @@ public:
     /// The frame of that name or else the picture file. Empty, and reported, when it is neither.
     SpriteFrame getImage(std::string_view name);
 
+    /// Lets go of the sheets that the index finds again and whose frames nothing shows. The frame
+    /// loop calls it.
+    void trim();
+
+    void shutdown() { _trimmer.reset(); }
+
 private:
+    struct Sheet {
+        TexturePtr texture;
+        bool indexed = false;
+    };
+    using Sheets = std::map<Path, Sheet>;
+
     struct Entry {
-        SpriteFrame frame;
-        Path sheet;
+        Rect rect;
+        Insets insets;
+        Sheets::const_iterator sheet;
     };
 
     SpriteFrame findOrLoad(std::string_view name);
     void refreshIndex();
+    /// Whether the index gives that frame's sheet as this file.
+    bool isIndexed(const std::string& frame, const Path& sheet);
+    void remove(Sheets::const_iterator sheet);
 
     std::map<std::string, Entry, std::less<>> _frames;
-    std::set<Path> _sheets;
+    Sheets _sheets;
+    Subscription _trimmer;
     /// From a frame's name to its sheet's.
     std::map<std::string, std::string, std::less<>> _index;
     std::optional<Path> _indexFile;

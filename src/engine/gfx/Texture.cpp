@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Texture::Texture(Image image) {
+Texture::Texture(Image image, Storage storage) : _storage(storage) {
     setImage(std::move(image));
 }
 
@@ -16,6 +16,12 @@ Texture::Texture(int width, int height, Pending pixels)
 TexturePtr Texture::decode(std::string_view bytes) {
     auto image = Image::decode(bytes);
     return image ? std::make_shared<Texture>(std::move(*image)) : nullptr;
+}
+
+std::size_t Texture::getByteSize() const {
+    const std::size_t channels = _storage == Storage::COVERAGE ? 2 : Image::CHANNELS;
+    return static_cast<std::size_t>(_size.width) * static_cast<std::size_t>(_size.height) *
+           channels;
 }
 
 void Texture::setImage(Image image) {

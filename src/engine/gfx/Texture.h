@@ -23,7 +23,15 @@ public:
         std::string name;
     };
 
-    explicit Texture(Image image);
+    /// How the device keeps the pixels.
+    enum class Storage {
+        COLOUR,
+        /// For a picture that is white throughout and varies only in alpha, as glyphs are: half
+        /// the size.
+        COVERAGE,
+    };
+
+    explicit Texture(Image image, Storage storage = Storage::COLOUR);
     /// Of that size, and transparent if the pixels fail; they are waited for at the first draw.
     Texture(int width, int height, Pending pixels);
 
@@ -32,6 +40,11 @@ public:
 
     /// A pixel is a point.
     Size getSize() const { return _size; }
+    Storage getStorage() const { return _storage; }
+    /// Whether the device has taken its pixels.
+    bool isShown() const { return _deviceName != nullptr; }
+    /// What its pixels take on the device.
+    std::size_t getByteSize() const;
 
     /// Replaces the whole picture, as a video does for each frame.
     void setImage(Image image);
@@ -51,6 +64,7 @@ private:
     std::optional<Image>& takePixels();
 
     Size _size;
+    Storage _storage = Storage::COLOUR;
     std::optional<Image> _image;
     std::optional<Pending> _pending;
     std::vector<Patch> _patches;

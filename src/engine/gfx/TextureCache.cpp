@@ -1,5 +1,7 @@
 #include "engine/gfx/TextureCache.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -32,7 +34,8 @@ TexturePtr TextureCache::addImage(std::string_view name) {
     if (!size) return store(name, file, bytes ? Image::decode(*bytes) : std::nullopt);
     Texture::Pending pixels{std::async(std::launch::async, decodeOnWorker, std::move(*bytes)),
                             std::string(name)};
-    return _textures[*file] =
+    watchFrames();
+    return _textures[*file].texture =
                std::make_shared<Texture>(size->first, size->second, std::move(pixels));
 }
 
@@ -56,7 +59,33 @@ void TextureCache::removeTextureForKey(std::string_view name) {
 }
 
 void TextureCache::removeUnusedTextures() {
-    std::erase_if(_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(_textures,
+                  [](const auto& entry) { return entry.second.texture.use_count() == 1; });
+}
+
+void TextureCache::trim() {
+    const auto now = Clock::getInstance().now();
+    _idle.clear();
+    std::size_t idleBytes = 0;
+    for (auto entry = _textures.begin(); entry != _textures.end(); ++entry) {
+        auto& [texture, idleSince] = entry->second;
+        if (texture.use_count() > 1 || !texture->isShown()) {
+            idleSince.reset();
+            continue;
+        }
+        if (!idleSince) idleSince = now;
+        _idle.push_back(entry);
+        idleBytes += texture->getByteSize();
+    }
+    if (idleBytes <= IDLE_BYTES) return;
+
+    std::ranges::sort(_idle, {}, [](const auto& entry) { return *entry->second.idleSince; });
+    for (const auto& entry : _idle) {
+        if (idleBytes <= IDLE_BYTES || now - *entry->second.idleSince < IDLE_TIME) break;
+        idleBytes -= entry->second.texture->getByteSize();
+        _textures.erase(entry);
+    }
+    _idle.clear();
 }
 
 void TextureCache::waitForDecoding() const {
@@ -67,12 +96,13 @@ void TextureCache::waitForDecoding() const {
 
 void TextureCache::shutdown() {
     _poller.reset();
+    _trimmer.reset();
     std::exchange(_requests, {});
 }
 
 TexturePtr TextureCache::find(const std::optional<Path>& file) const {
     const auto found = file ? _textures.find(*file) : _textures.end();
-    return found == _textures.end() ? nullptr : found->second;
+    return found == _textures.end() ? nullptr : found->second.texture;
 }
 
 TexturePtr TextureCache::store(std::string_view name, const std::optional<Path>& file,
@@ -82,9 +112,18 @@ TexturePtr TextureCache::store(std::string_view name, const std::optional<Path>&
         return nullptr;
     }
     // The picture may have been loaded at once while it was being decoded.
-    TexturePtr& texture = _textures[*file];
+    watchFrames();
+    TexturePtr& texture = _textures[*file].texture;
     if (!texture) texture = std::make_shared<Texture>(std::move(*image));
     return texture;
+}
+
+void TextureCache::watchFrames() {
+    if (_trimmer) return;
+    _trimmer = Director::getInstance().addPoller([this] {
+        trim();
+        return false;
+    });
 }
 
 bool TextureCache::answerNext() {

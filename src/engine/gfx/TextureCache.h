@@ -1,4 +1,5 @@
-// Loads picture files once. Two names of one file share a texture.
+// Loads picture files once. Two names of one file share a texture. Pictures that nothing shows are
+// kept a while, so that a screen that opens again finds them, and within a budget.
 #pragma once
 
 #include <deque>
@@ -6,7 +7,9 @@
 #include <future>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "engine/Clock.h"
 #include "engine/Context.h"
 #include "engine/Subscription.h"
 #include "engine/gfx/Texture.h"
@@ -16,6 +19,12 @@ namespace engine {
 class TextureCache : public Singleton<TextureCache> {
 public:
     using Callback = std::function<void(const TexturePtr&)>;
+
+    /// Of the pictures that have been shown and that nothing shows now, those unshown longest go
+    /// beyond this many bytes, once they have been unshown for `IDLE_TIME`. One loaded ahead of
+    /// its first showing stays until its owner removes it.
+    static constexpr std::size_t IDLE_BYTES = 4 << 20;
+    static constexpr std::chrono::nanoseconds IDLE_TIME = 1s;
 
     /// Null, and reported, when the file is missing or damaged.
     TexturePtr addImage(std::string_view name);
@@ -30,6 +39,8 @@ public:
     /// Those that no sprite or sheet holds.
     void removeUnusedTextures();
     void removeAllTextures() { _textures.clear(); }
+    /// Lets go of the idle pictures beyond the budget. The frame loop calls it.
+    void trim();
 
     /// Whether a request has not been answered yet.
     bool isDecoding() const { return !_requests.empty(); }
@@ -39,6 +50,12 @@ public:
     void shutdown();
 
 private:
+    struct Entry {
+        TexturePtr texture;
+        /// On the clock, from when the cache was seen to be its only holder.
+        std::optional<std::chrono::nanoseconds> idleSince;
+    };
+
     struct Request {
         std::string name;
         std::optional<Path> file;
@@ -52,10 +69,17 @@ private:
     TexturePtr store(std::string_view name, const std::optional<Path>& file,
                      std::optional<Image> image);
     bool answerNext();
+    /// The frame loop's calls begin with the first picture.
+    void watchFrames();
 
-    std::map<Path, TexturePtr> _textures;
+    using Textures = std::map<Path, Entry>;
+
+    Textures _textures;
+    /// The trim's, kept from frame to frame.
+    std::vector<Textures::iterator> _idle;
     std::deque<Request> _requests;
     Subscription _poller;
+    Subscription _trimmer;
 };
 
 }  // namespace engine

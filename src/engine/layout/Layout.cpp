@@ -1,7 +1,10 @@
 #include "engine/layout/Layout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -19,28 +22,48 @@ namespace {
 
 constexpr int MAX_DEPTH = 64;
 
+/// The layouts read last, since a list makes many of one. A document stays whole for as long as a
+/// layout is being built from it, even once the cache has let go of it.
 class DocumentCache : public Singleton<DocumentCache> {
 public:
-    Element getRoot(std::string_view path) {
+    using Document = std::shared_ptr<const pugi::xml_document>;
+
+    static constexpr std::size_t KEPT = 32;
+
+    Document get(std::string_view path) {
         const auto file = Files::getInstance().resolve(path);
         if (!file) throw std::runtime_error("no such file");
         auto found = _documents.find(*file);
-        if (found == _documents.end()) found = _documents.emplace(*file, parse(*file)).first;
-        return Element(found->second.document_element());
+        if (found == _documents.end()) {
+            Document document = parse(*file);
+            if (_documents.size() == KEPT) {
+                _documents.erase(std::ranges::min_element(
+                    _documents, {}, [](const auto& entry) { return entry.second.lastUse; }));
+            }
+            found = _documents.emplace(*file, Entry{std::move(document)}).first;
+        }
+        found->second.lastUse = ++_uses;
+        return found->second.document;
     }
 
     void clear() { _documents.clear(); }
 
 private:
-    static pugi::xml_document parse(const Path& file) {
-        pugi::xml_document document;
-        const auto result = document.load_file(file.c_str());
+    struct Entry {
+        Document document;
+        std::uint64_t lastUse = 0;
+    };
+
+    static Document parse(const Path& file) {
+        auto document = std::make_shared<pugi::xml_document>();
+        const auto result = document->load_file(file.c_str());
         if (!result) throw std::runtime_error(result.description());
-        if (!document.child("layout")) throw std::runtime_error("not a layout");
+        if (!document->child("layout")) throw std::runtime_error("not a layout");
         return document;
     }
 
-    std::map<Path, pugi::xml_document> _documents;
+    std::map<Path, Entry> _documents;
+    std::uint64_t _uses = 0;
 };
 
 /// An attribute that both a node and its keys may have.
@@ -148,7 +171,8 @@ void build(Timeline& timeline, const NodePtr& node, const Element& element, int 
 }
 
 LayoutPtr instantiate(std::string_view path) {
-    const Element root = DocumentCache::getInstance().getRoot(path);
+    const DocumentCache::Document document = DocumentCache::getInstance().get(path);
+    const Element root(document->document_element());
     auto layout = create<Layout>(std::string(path));
     Timeline& timeline = layout->getTimeline();
     timeline.setDuration(root.integer("duration"));

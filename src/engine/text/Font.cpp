@@ -20,7 +20,7 @@ namespace {
 
 /// The face's own units to the em, at which whole-number measures are exact.
 constexpr int MEASURING_SIZE = 2048;
-constexpr int PAGE_SIZE = 1024;
+constexpr int PAGE_SIZE = 512;
 /// Keeps a filtered glyph from picking up its neighbour.
 constexpr int GUTTER = 1;
 
@@ -102,7 +102,8 @@ private:
         return _pen.x + image.width < PAGE_SIZE ? _pen : SDL_Point{GUTTER, _nextShelf};
     }
 
-    TexturePtr _texture = std::make_shared<Texture>(Image::blank(PAGE_SIZE, PAGE_SIZE));
+    TexturePtr _texture =
+        std::make_shared<Texture>(Image::blank(PAGE_SIZE, PAGE_SIZE), Texture::Storage::COVERAGE);
     SDL_Point _pen{GUTTER, GUTTER};
     int _nextShelf = GUTTER;
 };

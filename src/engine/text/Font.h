@@ -22,9 +22,9 @@ struct Glyph {
 /// Measures are for a font size of 1, and so do not depend on the window's scale.
 class Font : public Singleton<Font> {
 public:
-    /// Pages of glyphs kept at once, each of 1024 pixels square. The glyphs that the screens show
+    /// Pages of glyphs kept at once, each of 512 pixels square. The glyphs that the screens show
     /// in a while fit, so that none is drawn again each time one of them opens.
-    static constexpr std::size_t KEPT_PAGES = 4;
+    static constexpr std::size_t KEPT_PAGES = 16;
 
     Font();
     ~Font();
