@@ -10,6 +10,8 @@
 
 #include <string_view>
 
+#include "engine/Workers.h"
+
 namespace engine {
 
 /// The address of a module's entry point, loading the module if it is not loaded yet. A module
@@ -23,6 +25,13 @@ const Interface& loadedModule() {
     using Entry = const Interface* (*)();
     static const Interface& loaded = *reinterpret_cast<Entry>(findModuleEntry(Interface::NAME))();
     return loaded;
+}
+
+/// Starts loading the module on a worker, for a caller that needs it soon. The first use waits for
+/// what is left of the load, and meets a failure again.
+template <class Interface>
+void preloadModule() {
+    Workers::getInstance().run([] { loadedModule<Interface>(); });
 }
 
 }  // namespace engine
