@@ -11,6 +11,7 @@
 #include "connection/net/config.h"
 #include "engine/Errors.h"
 #include "engine/audio/Audio.h"
+#include "engine/gfx/Image.h"
 #include "foundation/CoordinateController.h"
 #include "foundation/native.h"
 #include "foundation/util/log.h"
@@ -86,6 +87,9 @@ void start(const Settings& settings) {
 
 void startInWindow(const Settings& settings, engine::WindowOptions window) {
     engine::Context::emplace<engine::Window>(std::move(window)).open();
+    // With the window's libraries loaded, the first frame's pictures need theirs next, and the
+    // first request curl after them, which starts to load as `Http` is made.
+    engine::Image::preloadDecoder();
     start(settings);
     engine::Audio::getInstance().openDevice();
 }
