@@ -12,6 +12,7 @@
 #include "engine/Errors.h"
 #include "engine/audio/Audio.h"
 #include "engine/gfx/Image.h"
+#include "engine/net/Http.h"
 #include "foundation/CoordinateController.h"
 #include "foundation/native.h"
 #include "foundation/util/log.h"
@@ -87,9 +88,10 @@ void start(const Settings& settings) {
 
 void startInWindow(const Settings& settings, engine::WindowOptions window) {
     engine::Context::emplace<engine::Window>(std::move(window)).open();
-    // With the window's libraries loaded, the first frame's pictures need theirs next, and the
-    // first request curl after them, which starts to load as `Http` is made.
+    // Once the window has loaded its libraries, those that the start needs next load on a worker
+    // while it goes on: the pictures' first, whose decoding takes longest, then curl.
     engine::Image::preloadDecoder();
+    engine::Http::preloadLibrary();
     start(settings);
     engine::Audio::getInstance().openDevice();
 }

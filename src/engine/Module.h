@@ -10,8 +10,6 @@
 
 #include <string_view>
 
-#include "engine/Workers.h"
-
 namespace engine {
 
 /// The address of a module's entry point, loading the module if it is not loaded yet. A module
@@ -27,11 +25,15 @@ const Interface& loadedModule() {
     return loaded;
 }
 
-/// Starts loading the module on a worker, for a caller that needs it soon. The first use waits for
-/// what is left of the load, and meets a failure again.
+/// Runs the load on a worker once the loads asked for before it are done: the C library loads one
+/// library at a time anyway, and so what is asked for first is there first.
+void preload(void (*load)());
+
+/// Starts loading the module, for a caller that needs it soon. The first use waits for what is
+/// left of the load, and meets a failure again.
 template <class Interface>
 void preloadModule() {
-    Workers::getInstance().run([] { loadedModule<Interface>(); });
+    preload([] { loadedModule<Interface>(); });
 }
 
 }  // namespace engine

@@ -235,10 +235,13 @@ struct Http::Impl {
 };
 
 Http::Http() : _impl(std::make_unique<Impl>()) {
-    // The caller goes on while the library loads; the first request waits for what is left.
-    preloadModule<HttpModule>();
+    preloadLibrary();
 }
 Http::~Http() = default;
+
+void Http::preloadLibrary() {
+    preloadModule<HttpModule>();
+}
 
 void Http::send(HttpRequest request, Callback callback) {
     Connection* connection = _impl->connect();
