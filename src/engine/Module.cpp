@@ -34,7 +34,7 @@ struct Preloads {
             }
             try {
                 load();
-            } catch (const std::runtime_error&) {
+            } catch (const std::exception&) {
                 // Met again at the first use, which reports it.
             }
         }
