@@ -11,6 +11,8 @@
 #include "connection/net/config.h"
 #include "engine/Errors.h"
 #include "engine/audio/Audio.h"
+#include "engine/gfx/Image.h"
+#include "engine/net/Http.h"
 #include "foundation/CoordinateController.h"
 #include "foundation/native.h"
 #include "foundation/util/log.h"
@@ -86,6 +88,10 @@ void start(const Settings& settings) {
 
 void startInWindow(const Settings& settings, engine::WindowOptions window) {
     engine::Context::emplace<engine::Window>(std::move(window)).open();
+    // Once the window has loaded its libraries, those that the start needs next load on a worker
+    // while it goes on: the pictures' first, whose decoding takes longest, then curl.
+    engine::Image::preloadDecoder();
+    engine::Http::preloadLibrary();
     start(settings);
     engine::Audio::getInstance().openDevice();
 }

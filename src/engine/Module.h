@@ -25,6 +25,17 @@ const Interface& loadedModule() {
     return loaded;
 }
 
+/// Runs the load on a worker once the loads asked for before it are done: the C library loads one
+/// library at a time anyway, and so what is asked for first is there first.
+void preload(void (*load)());
+
+/// Starts loading the module, for a caller that needs it soon. The first use waits for what is
+/// left of the load, and meets a failure again.
+template <class Interface>
+void preloadModule() {
+    preload([] { loadedModule<Interface>(); });
+}
+
 }  // namespace engine
 
 #define LUOPO_MODULE_ENTRY(name, table)                                                            \

@@ -1,5 +1,6 @@
 #include "engine/Module.h"
 #include "engine/Scheduler.h"
+#include "engine/Workers.h"
 #include "engine/audio/Audio.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Window.h"
@@ -108,6 +109,19 @@ TEST_F(MediaTest, EachModuleHasItsEntryAndAMissingOneIsAnErrorThatNamesIt) {
     } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(), HasSubstr("luopo-nothing.so"));
     }
+}
+
+TEST_F(MediaTest, PreloadsRunOneAfterAnotherInTheOrderAskedPastOneThatFails) {
+    static std::vector<int> preloaded;
+    preload([] {
+        std::this_thread::sleep_for(10ms);
+        preloaded.push_back(1);
+    });
+    preload([] { throw std::runtime_error("no module"); });
+    preload([] { preloaded.push_back(2); });
+    preload([] { preloaded.push_back(3); });
+    Workers::getInstance().shutdown();
+    EXPECT_THAT(preloaded, ElementsAre(1, 2, 3));
 }
 
 TEST_F(MediaTest, AVideoBringsItsSoundWhichMayOutliveTheAudio) {

@@ -9,6 +9,7 @@
 #include "engine/Errors.h"
 #include "engine/Files.h"
 #include "engine/Module.h"
+#include "engine/Workers.h"
 #include "engine/audio/module/SoundModule.h"
 #include "engine/gfx/Sdl.h"
 
@@ -86,11 +87,14 @@ struct Audio::Mixer {
 
 Audio::Audio() : _subsystems(SubsystemLock::getInstance()) {}
 
-Audio::~Audio() = default;
+Audio::~Audio() {
+    // The worker that opens the output uses the subsystems' lock, which may go soon after this.
+    if (_opening.valid()) _opening.wait();
+}
 
 void Audio::openDevice() {
     if (settle()) return;
-    _opening = std::async(std::launch::async, [&subsystems = _subsystems] {
+    _opening = Workers::getInstance().run([&subsystems = _subsystems] {
         auto mixer = std::make_shared<Mixer>(subsystems);
         if (!mixer->output.open) mixer.reset();  // Here, and so off the main thread, too.
         SDL_TLSCleanup();  // SDL frees a thread's error text by itself only on threads of its own.

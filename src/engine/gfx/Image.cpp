@@ -129,6 +129,10 @@ std::optional<Image> Image::load(const Path& file) {
     return bytes ? decode(*bytes) : std::nullopt;
 }
 
+void Image::preloadDecoder() {
+    preloadModule<PictureModule>();
+}
+
 std::optional<std::pair<int, int>> Image::probe(std::string_view bytes) {
     if (auto size = probePng(bytes)) return size;
     return probeJpeg(bytes);

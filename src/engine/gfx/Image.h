@@ -1,4 +1,5 @@
-// Pixels in main memory. Nothing here touches the context, so any thread may use it.
+// Pixels in main memory. Nothing here but `preloadDecoder` touches the context, so any thread may
+// use the rest.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,8 @@ struct Image {
     /// From the bytes of a PNG or JPEG file; none when they are damaged.
     static std::optional<Image> decode(std::string_view bytes);
     static std::optional<Image> load(const Path& file);
+    /// Starts loading what decodes on a worker, for a caller that decodes soon.
+    static void preloadDecoder();
     /// The width and height of a PNG or JPEG file whose structure is whole, read without decoding
     /// its pixels. None when the bytes are damaged, or of a kind that this cannot vouch for.
     static std::optional<std::pair<int, int>> probe(std::string_view bytes);

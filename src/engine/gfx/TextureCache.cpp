@@ -7,6 +7,7 @@
 
 #include "engine/Director.h"
 #include "engine/Errors.h"
+#include "engine/Workers.h"
 
 namespace engine {
 namespace {
@@ -32,8 +33,9 @@ TexturePtr TextureCache::addImage(std::string_view name) {
     // with the other pictures of a screen; any other is decoded here, so that it fails here.
     const auto size = bytes ? Image::probe(*bytes) : std::nullopt;
     if (!size) return store(name, file, bytes ? Image::decode(*bytes) : std::nullopt);
-    Texture::Pending pixels{std::async(std::launch::async, decodeOnWorker, std::move(*bytes)),
-                            std::string(name)};
+    Texture::Pending pixels{
+        Workers::getInstance().run([bytes = std::move(*bytes)] { return decodeOnWorker(bytes); }),
+        std::string(name)};
     watchFrames();
     return _textures[*file].texture =
                std::make_shared<Texture>(size->first, size->second, std::move(pixels));
@@ -45,7 +47,7 @@ void TextureCache::addImageAsync(std::string_view name, Callback callback) {
     const auto file = Files::getInstance().resolve(name);
     Request request{std::string(name), file, find(file), {}, std::move(callback)};
     if (file && !request.texture) {
-        request.decoded = std::async(std::launch::async, loadOnWorker, *file);
+        request.decoded = Workers::getInstance().run([file = *file] { return loadOnWorker(file); });
     }
     _requests.push_back(std::move(request));
 }

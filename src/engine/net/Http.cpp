@@ -1,7 +1,6 @@
 #include "engine/net/Http.h"
 
 #include <algorithm>
-#include <future>
 #include <list>
 #include <optional>
 #include <sstream>
@@ -183,10 +182,6 @@ struct Refusal {
 }  // namespace
 
 struct Http::Impl {
-    /// Loads the library on a worker while the caller goes on. The first request, which needs it,
-    /// waits for what is left of the load in `loadedModule`, and meets a failure again there; the
-    /// future only joins the worker.
-    std::future<void> loading = std::async(std::launch::async, [] { curl(); });
     std::optional<Path> cookieFile;
     std::optional<Connection> connection;
     std::list<Transfer> transfers;
@@ -239,8 +234,14 @@ struct Http::Impl {
     }
 };
 
-Http::Http() : _impl(std::make_unique<Impl>()) {}
+Http::Http() : _impl(std::make_unique<Impl>()) {
+    preloadLibrary();
+}
 Http::~Http() = default;
+
+void Http::preloadLibrary() {
+    preloadModule<HttpModule>();
+}
 
 void Http::send(HttpRequest request, Callback callback) {
     Connection* connection = _impl->connect();

@@ -37,13 +37,17 @@ struct HttpResponse {
     bool ok() const { return status >= 200 && status < 300; }
 };
 
-/// Its library loads on a worker from its making, and costs the first request only what is left.
+/// Its library loads on a worker from its making, or from `preloadLibrary`, and costs the first
+/// request only what is left.
 class Http : public Singleton<Http> {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
 
     Http();
     ~Http();
+
+    /// Starts loading the library before there is a need to make this.
+    static void preloadLibrary();
 
     /// Calls back exactly once, whatever the outcome, and never from inside this call.
     void send(HttpRequest request, Callback callback);

@@ -1,6 +1,6 @@
 // What the picture module offers the engine: the functions of SDL_image that it calls. SDL_image
-// links the codecs of every picture format; the module loads with the first picture decoded, which
-// is most often on a worker.
+// links the codecs of every picture format; the module loads on a worker once the window is open,
+// or else with the first picture decoded.
 #pragma once
 
 #include <string_view>
