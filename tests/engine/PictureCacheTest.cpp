@@ -170,7 +170,7 @@ TEST_F(PictureCacheTest, PicturesShownAndIdleGoBeyondTheBudgetOnceIdleLongEnough
     EXPECT_THAT(cached(), ElementsAre("c.png", "ahead.png"));
 }
 
-TEST_F(PictureCacheTest, ASheetThatNothingShowsGoesIfTheIndexFindsItAgain) {
+TEST_F(PictureCacheTest, ASheetThatNothingShowsGoesAfterAWhileIfTheIndexFindsItAgain) {
     ASSERT_TRUE(writeFile(res / "own.plist", R"(<sheet>
         <frame name="own.png" x="0" y="0" w="20" h="10"/></sheet>)"));
     ASSERT_TRUE(writeFile(res / "own.png", readFile(res / "pair.png").value()));
@@ -180,7 +180,9 @@ TEST_F(PictureCacheTest, ASheetThatNothingShowsGoesIfTheIndexFindsItAgain) {
     EXPECT_TRUE(frames.isSheetLoaded("pair.plist"));
 
     shown.reset();
-    frame();
+    wait(TextureCache::IDLE_TIME * 0.9);
+    EXPECT_TRUE(frames.isSheetLoaded("pair.plist"));
+    wait(TextureCache::IDLE_TIME * 0.2);
     EXPECT_FALSE(frames.isSheetLoaded("pair.plist"));
     EXPECT_TRUE(frames.isSheetLoaded("own.plist"));
     EXPECT_EQ(frames.getSpriteFrame("green.png").rect, (Rect{20, 0, 20, 10}));

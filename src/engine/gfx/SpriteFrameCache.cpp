@@ -46,7 +46,7 @@ bool SpriteFrameCache::addSpriteFrames(std::string_view sheet) {
     const auto frames = document.child("sheet").children("frame");
     const bool indexed = frames.begin() != frames.end() &&
                          isIndexed(frames.begin()->attribute("name").value(), *file);
-    const auto loaded = _sheets.emplace(*file, Sheet{std::move(texture), indexed}).first;
+    const auto loaded = _sheets.emplace(*file, Sheet{std::move(texture), indexed, {}}).first;
     for (const pugi::xml_node element : frames) {
         _frames[element.attribute("name").value()] = {readRect(element), readInsets(element),
                                                       loaded};
@@ -74,11 +74,18 @@ void SpriteFrameCache::removeAllSpriteFrames() {
 }
 
 void SpriteFrameCache::trim() {
+    const auto now = Clock::getInstance().now();
     for (auto sheet = _sheets.begin(); sheet != _sheets.end();) {
-        // Held by this and the texture cache alone.
-        const bool shown = sheet->second.texture.use_count() > 2;
         const auto next = std::next(sheet);
-        if (sheet->second.indexed && !shown) remove(sheet);
+        auto& [texture, indexed, idleSince] = sheet->second;
+        // Held by this and the texture cache alone.
+        if (!indexed || texture.use_count() > 2) {
+            idleSince.reset();
+        } else if (!idleSince) {
+            idleSince = now;
+        } else if (now - *idleSince >= TextureCache::IDLE_TIME) {
+            remove(sheet);
+        }
         sheet = next;
     }
 }

@@ -1,9 +1,11 @@
 // The named frames of the packed sheets. A frame's sheet is loaded when the frame is asked for, and
-// one that the index finds again goes while nothing shows its frames, leaving its picture to the
-// texture cache.
+// one that the index finds again goes once nothing has shown its frames for a while, leaving its
+// picture to the texture cache.
 #pragma once
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,8 +31,8 @@ public:
     /// The frame of that name or else the picture file. Empty, and reported, when it is neither.
     SpriteFrame getImage(std::string_view name);
 
-    /// Lets go of the sheets that the index finds again and whose frames nothing shows. The frame
-    /// loop calls it.
+    /// Lets go of the sheets that the index finds again and whose frames nothing has shown for the
+    /// texture cache's `IDLE_TIME`. The frame loop calls it.
     void trim();
 
     void shutdown() { _trimmer.reset(); }
@@ -39,6 +41,8 @@ private:
     struct Sheet {
         TexturePtr texture;
         bool indexed = false;
+        /// On the clock, from when only the caches were seen to hold its picture.
+        std::optional<std::chrono::nanoseconds> idleSince;
     };
     using Sheets = std::map<Path, Sheet>;
 
