@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
-#include "engine/Director.h"
 #include "engine/Errors.h"
+#include "engine/Scheduler.h"
 #include "engine/gfx/TextureCache.h"
 
 namespace engine {
@@ -52,10 +52,7 @@ bool SpriteFrameCache::addSpriteFrames(std::string_view sheet) {
                                                       loaded};
     }
     if (!_trimmer) {
-        _trimmer = Director::getInstance().addPoller([this] {
-            trim();
-            return false;
-        });
+        _trimmer = Scheduler::scoped(Scheduler::getInstance().schedule([this] { trim(); }, 0s));
     }
     return true;
 }

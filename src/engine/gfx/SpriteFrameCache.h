@@ -32,7 +32,7 @@ public:
     SpriteFrame getImage(std::string_view name);
 
     /// Lets go of the sheets that the index finds again and whose frames nothing has shown for the
-    /// texture cache's `IDLE_TIME`. The frame loop calls it.
+    /// texture cache's `IDLE_TIME`. A timer calls it each frame.
     void trim();
 
     void shutdown() { _trimmer.reset(); }

@@ -7,6 +7,7 @@
 
 #include "engine/Director.h"
 #include "engine/Errors.h"
+#include "engine/Scheduler.h"
 #include "engine/Workers.h"
 
 namespace engine {
@@ -121,11 +122,9 @@ TexturePtr TextureCache::store(std::string_view name, const std::optional<Path>&
 }
 
 void TextureCache::watchFrames() {
-    if (_trimmer) return;
-    _trimmer = Director::getInstance().addPoller([this] {
-        trim();
-        return false;
-    });
+    if (!_trimmer) {
+        _trimmer = Scheduler::scoped(Scheduler::getInstance().schedule([this] { trim(); }, 0s));
+    }
 }
 
 bool TextureCache::answerNext() {

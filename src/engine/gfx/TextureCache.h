@@ -39,7 +39,7 @@ public:
     /// Those that no sprite or sheet holds.
     void removeUnusedTextures();
     void removeAllTextures() { _textures.clear(); }
-    /// Lets go of the idle pictures beyond the budget. The frame loop calls it.
+    /// Lets go of the idle pictures beyond the budget. A timer calls it each frame.
     void trim();
 
     /// Whether a request has not been answered yet.
@@ -69,7 +69,7 @@ private:
     TexturePtr store(std::string_view name, const std::optional<Path>& file,
                      std::optional<Image> image);
     bool answerNext();
-    /// The frame loop's calls begin with the first picture.
+    /// The timer begins with the first picture.
     void watchFrames();
 
     using Textures = std::map<Path, Entry>;
