@@ -54,8 +54,11 @@ std::vector<unsigned> Manifest::versionNumbers(std::string_view version) {
 }
 
 std::optional<Manifest> Manifest::parse(std::string_view text) {
+    // No stored manifest is the first start's usual case, not an error to throw for.
+    const Json root = Json::parse(text, nullptr, false);
+    if (root.is_discarded()) return std::nullopt;
     try {
-        return parseManifest(Json::parse(text));
+        return parseManifest(root);
     } catch (const Json::exception&) {
         return std::nullopt;
     }
