@@ -188,12 +188,17 @@ struct Http::Impl {
     std::list<Refusal> refused;
     Subscription poller = Director::getInstance().addPoller([this] { return poll(); });
 
-    /// Null, and reported, when the library cannot be loaded.
+    /// Once the library has failed to load, each request fails at once.
+    bool unavailable = false;
+
+    /// Null when the library cannot be loaded, which is reported the first time.
     Connection* connect() {
         if (connection) return &*connection;
+        if (unavailable) return nullptr;
         try {
             connection.emplace();
         } catch (const std::runtime_error& error) {
+            unavailable = true;
             reportError(error.what());
             return nullptr;
         }
