@@ -171,6 +171,11 @@ TEST_F(UpdaterTest, AFailureHalfWayLeavesTheOldFiles) {
     const Contents next{{"res/a", "new"}, {"res/b", "new"}};
     serve(manifestOf("1.2.5", next), {{"res/a", "new"}, {"res/b", "wen"}});
     expectFailure(MD5_ERROR);
+    // The right file, which the manifest says is larger: the next start would drop the update.
+    auto larger = nlohmann::json::parse(manifestOf("1.2.5", next));
+    larger["assets"]["res/b"]["size"] = 4;
+    serve(larger.dump(), next);
+    expectFailure(MD5_ERROR);
     serve(manifestOf("1.2.5", next), {{"res/a", "new"}});
     expectFailure(ASSET_DOWNLOAD_FAILED);
     serve(manifestOf("1.2.5", next), {{"res/a", "new"}, {"res/b", "newer than said"}});

@@ -141,7 +141,11 @@ private:
         const std::string path = _pending.front();
         const Manifest::Asset& asset = _remote.assets[path];
         if (!response.ok()) return post(ASSET_DOWNLOAD_FAILED, path, describe(response));
-        if (nxq::md5(response.body) != asset.md5) return post(MD5_ERROR, path);
+        // A file unlike its entry in size would be found out at the next start, and the whole
+        // update dropped.
+        if (response.body.size() != asset.size || nxq::md5(response.body) != asset.md5) {
+            return post(MD5_ERROR, path);
+        }
 
         if (asset.compressed) {
             const auto files = unpackAssets(response.body);
