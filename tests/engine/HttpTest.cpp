@@ -113,7 +113,10 @@ TEST_F(HttpTest, ADamagedCookieFileIsNotTrustedAndAFailedSaveIsReported) {
     Http::getInstance().enableCookies(file);
     EXPECT_EQ(fetch({.url = url("/cookie")}).body, "");
     EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("cannot write")));
+    // The next answer saves again, though the cookies are the same.
+    std::filesystem::remove(file);
     EXPECT_EQ(fetch({.url = url("/cookie")}).body, "visit=7");
+    EXPECT_EQ(readFile(file), saved);
 }
 
 /// A certificate for this machine that no authority has signed.

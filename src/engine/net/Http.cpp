@@ -60,8 +60,13 @@ public:
         std::string text;
         for (; list; list = list->next) text += fmt::format("{}\n", list->data);
 
-        if (std::exchange(_saved, text) == text) return;
-        if (!writeFile(_file, text)) reportError(fmt::format("cannot write {}", _file.string()));
+        if (text == _saved) return;
+        // Kept only once written, so that a save that failed is tried again.
+        if (writeFile(_file, text)) {
+            _saved = std::move(text);
+        } else {
+            reportError(fmt::format("cannot write {}", _file.string()));
+        }
     }
 
 private:
