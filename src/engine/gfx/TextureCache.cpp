@@ -135,7 +135,13 @@ bool TextureCache::answerNext() {
     Request request = std::move(_requests.front());
     _requests.pop_front();
     if (!request.texture) {
-        auto image = request.decoded.valid() ? request.decoded.get() : std::nullopt;
+        std::optional<Image> image;
+        try {
+            if (request.decoded.valid()) image = request.decoded.get();
+        } catch (const std::exception& error) {
+            // The module did not load, or memory ran out: the caller still hears, with null.
+            reportError(error.what());
+        }
         request.texture = store(request.name, request.file, std::move(image));
     }
     if (request.callback) callSafely(request.callback, request.texture);
