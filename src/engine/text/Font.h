@@ -34,7 +34,8 @@ public:
     float getAscent() const;
     float getAdvance(char32_t character);
 
-    /// White. With an outline it is the stroke round the glyph. Sizes are in pixels.
+    /// White. With an outline it is the stroke round the glyph. Sizes are in pixels; none is given
+    /// beyond a glyph page's side.
     Glyph getGlyph(char32_t character, int size, int outline);
 
 private:

@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 constexpr float SMALLEST_SHRUNK_SIZE = 8;
+constexpr float SHRINK_RATIO = 63.0F / 64;
 /// Larger glyphs are stretched, so that they do not flood the atlas.
 constexpr float LARGEST_GLYPH_PIXELS = 256;
 /// Scales closer than one such step count as the same, as those of a turning node must.
@@ -85,7 +86,9 @@ void Label::layOut() {
     _layout = layOutText(_text, _style.fontSize, wrapWidth);
     while (_style.shrinkToFit && _layout.fontSize > SMALLEST_SHRUNK_SIZE &&
            overflows(_layout.size, _dimensions)) {
-        _layout = layOutText(_text, _layout.fontSize - 1, wrapWidth);
+        // A point at a time through the sizes that texts have, and faster down from a larger one.
+        const float smaller = std::min(_layout.fontSize - 1, _layout.fontSize * SHRINK_RATIO);
+        _layout = layOutText(_text, smaller, wrapWidth);
     }
     Node::setContentSize({_dimensions.width > 0 ? _dimensions.width : _layout.size.width,
                           _dimensions.height > 0 ? _dimensions.height : _layout.size.height});
