@@ -52,11 +52,10 @@ TEST_F(LabelTest, ShrinksOnlyWhileItOverflows) {
     label->setString("一二");
     EXPECT_EQ(label->getLayout().fontSize, 30);
 
-    // From a size that no layout means, it comes down at once, and draws no glyph that large.
+    // From a size that no layout means, it comes down at once.
     const auto absurd = create<Label>("一二", TextStyle{.fontSize = 1e9, .shrinkToFit = true});
     absurd->setDimensions({100, 36});
     EXPECT_LT(absurd->getLayout().fontSize, 36);
-    EXPECT_FALSE(Font::getInstance().getGlyph(U'一', 100'000, 0).frame);
 }
 
 TEST_F(LabelTest, AFullAtlasStartsANewPageAndForgetsOnlyWhenAllAreFull) {

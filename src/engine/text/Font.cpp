@@ -82,11 +82,6 @@ float perEm(int measure) {
 /// A texture that is filled shelf by shelf.
 class Page {
 public:
-    /// Whether an empty page would hold it.
-    static bool fits(const Image& image) {
-        return image.width <= PAGE_SIZE - 2 * GUTTER && image.height <= PAGE_SIZE - 2 * GUTTER;
-    }
-
     bool hasRoomFor(const Image& image) const {
         return placeOf(image).y + image.height < PAGE_SIZE;
     }
@@ -151,7 +146,7 @@ struct Font::Impl {
         TTF_Font* face = outline > 0 ? stroking.at(size, outline) : plain;
         auto image =
             toImage(Surface(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255})));
-        if (!image || !Page::fits(*image)) return {};
+        if (!image) return {};
         const Vec2 offset(std::min(left, 0) - outline, baseline - image->height);
         return {pageFor(*image).add(std::move(*image)), offset};
     }
@@ -203,8 +198,7 @@ float Font::getAdvance(char32_t character) {
 }
 
 Glyph Font::getGlyph(char32_t character, int size, int outline) {
-    // No glyph of a larger size would fit a page, and rendering one could take any memory.
-    if (!_impl->drawing || size > PAGE_SIZE) return {};
+    if (!_impl->drawing) return {};
     const std::tuple key(character, size, outline);
     if (const auto found = _impl->glyphs.find(key); found != _impl->glyphs.end()) {
         return found->second;

@@ -34,8 +34,7 @@ public:
     float getAscent() const;
     float getAdvance(char32_t character);
 
-    /// White. With an outline it is the stroke round the glyph. Sizes are in pixels; none is given
-    /// beyond a glyph page's side.
+    /// White. With an outline it is the stroke round the glyph. Sizes are in pixels.
     Glyph getGlyph(char32_t character, int size, int outline);
 
 private:
