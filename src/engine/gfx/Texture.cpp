@@ -6,6 +6,15 @@
 
 namespace engine {
 
+std::optional<Image> takeDecoded(std::future<std::optional<Image>>& decoded) {
+    try {
+        return decoded.get();
+    } catch (const std::exception& error) {
+        reportError(error.what());
+        return std::nullopt;
+    }
+}
+
 Texture::Texture(Image image, Storage storage) : _storage(storage) {
     setImage(std::move(image));
 }
@@ -33,9 +42,9 @@ void Texture::setImage(Image image) {
 
 std::optional<Image>& Texture::takePixels() {
     if (!_pending) return _image;
-    // Taken before the wait, which rethrows what failed the decoding.
+    // Taken before the wait, so that a failed decoding is met once.
     Pending pending = *std::exchange(_pending, std::nullopt);
-    auto decoded = pending.decoded.get();
+    auto decoded = takeDecoded(pending.decoded);
     const int width = static_cast<int>(_size.width);
     const int height = static_cast<int>(_size.height);
     if (decoded && decoded->width == width && decoded->height == height) {

@@ -14,6 +14,10 @@ namespace engine {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
+/// Waits for what a worker decoded. Null, and reported, when the decoding threw: the picture
+/// module did not load, or memory ran out.
+std::optional<Image> takeDecoded(std::future<std::optional<Image>>& decoded);
+
 class Texture {
 public:
     /// Pixels that a worker is decoding, from a file whose size is known.

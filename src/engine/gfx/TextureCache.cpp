@@ -135,13 +135,7 @@ bool TextureCache::answerNext() {
     Request request = std::move(_requests.front());
     _requests.pop_front();
     if (!request.texture) {
-        std::optional<Image> image;
-        try {
-            if (request.decoded.valid()) image = request.decoded.get();
-        } catch (const std::exception& error) {
-            // The module did not load, or memory ran out: the caller still hears, with null.
-            reportError(error.what());
-        }
+        auto image = request.decoded.valid() ? takeDecoded(request.decoded) : std::nullopt;
         request.texture = store(request.name, request.file, std::move(image));
     }
     if (request.callback) callSafely(request.callback, request.texture);
