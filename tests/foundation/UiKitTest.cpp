@@ -154,6 +154,21 @@ TEST_F(UiKitTest, EveryWaitBlocksTouchesThoughItsIndicatorWasClosed) {
     EXPECT_THAT(log, ElementsAre("button"));
 }
 
+TEST_F(UiKitTest, ABusyHoldBlocksTouchesWithoutEverDrawingTheIndicator) {
+    const auto button = create<Button>(Button::Looks{"uihelper/btn_close_01.png"});
+    uihelper::addNodeClickEventListener(*button, note("button"));
+    modal::create(button);
+    Subscription busy = modal::holdBusy();
+    tap(*button);
+    wait(2s);
+    EXPECT_EQ(dialogCount(), 1);
+    EXPECT_THAT(log, IsEmpty());
+
+    busy.reset();
+    tap(*button);
+    EXPECT_THAT(log, ElementsAre("button"));
+}
+
 TEST_F(UiKitTest, DialogsAreCentredHoweverAnchoredAndEachGoesAboveTheLast) {
     std::vector<int> zOrders;
     for (const Vec2 anchor : {Vec2(0.5, 0.5), Vec2(0, 0)}) {

@@ -83,11 +83,13 @@ public:
 
     /// Touches are filtered for every count, since the indicator may not be drawn at all: there
     /// may be no running scene, or a pushed scene may cover it.
-    void open(engine::Seconds delay) {
+    /// Without a delay, the count never draws the indicator.
+    void open(std::optional<engine::Seconds> delay) {
         ++_count;
         engine::TouchDispatcher::getInstance().setFilter(takesTouchWhileWaiting);
-        if (delay <= 0s) return show();
-        util::timer::runDelay([this] { show(); }, delay);
+        if (!delay) return;
+        if (*delay <= 0s) return show();
+        util::timer::runDelay([this] { show(); }, *delay);
     }
 
     void close() {
@@ -183,6 +185,11 @@ int loadingCount() {
 
 engine::Subscription holdLoading(engine::Seconds delay) {
     createLoading(delay);
+    return engine::Subscription(Context::get<Loading>().guarded(closeLoading));
+}
+
+engine::Subscription holdBusy() {
+    Context::get<Loading>().open(std::nullopt);
     return engine::Subscription(Context::get<Loading>().guarded(closeLoading));
 }
 

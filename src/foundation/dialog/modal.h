@@ -62,6 +62,10 @@ int loadingCount();
 /// releases nothing.
 engine::Subscription holdLoading(engine::Seconds delay = 0s);
 
+/// A count that blocks touches as the indicator's do but never draws it: for a claim, purchase or
+/// use whose screen shows no indicator, which a second tap would otherwise send again.
+engine::Subscription holdBusy();
+
 }  // namespace dialog::modal
 
 namespace modal = dialog::modal;
