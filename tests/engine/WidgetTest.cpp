@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <SDL.h>
+
 #include "engine/gfx/MaskNode.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/input/TouchDispatcher.h"
@@ -157,6 +159,31 @@ TEST_F(WidgetTest, FieldEditsWholeCharacters) {
     tap({151, 100});
     type("b");
     EXPECT_EQ(field.getString(), "ba说珀");
+}
+
+/// The keys arrive from the window's own events, as on a desktop.
+TEST_F(WidgetTest, FieldTakesPastedTextByItsOwnRules) {
+    auto& field = addField();
+    field.setMaxLength(5);
+    tap(field);
+    Window::getInstance().open();
+    ASSERT_EQ(SDL_SetClipboardText("洛\n珀\tabcd"), 0);
+    const auto press = [](SDL_Keycode key, Uint16 modifiers) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        event.key.keysym.mod = modifiers;
+        SDL_PushEvent(&event);
+        Window::getInstance().pumpEvents();
+    };
+    press(SDLK_v, KMOD_LCTRL);
+    EXPECT_EQ(field.getString(), "洛珀abc");
+
+    field.setString("");
+    press(SDLK_INSERT, KMOD_RSHIFT);
+    press(SDLK_v, KMOD_NONE);
+    press(SDLK_INSERT, KMOD_NONE);
+    EXPECT_EQ(field.getString(), "洛珀abc");
 }
 
 TEST_F(WidgetTest, FieldShowsPlaceholderCompositionAndDots) {

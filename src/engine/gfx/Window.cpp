@@ -177,9 +177,24 @@ struct Window::Impl {
         if (change == SDL_WINDOWEVENT_MINIMIZED) window.enteredBackground.emit();
     }
 
-    static void onKey(const Window& window, SDL_Keycode code) {
-        const auto row = std::ranges::find(KEYS, code, &std::pair<SDL_Keycode, Key>::first);
+    static void onKey(const Window& window, const SDL_Keysym& key) {
+        if (isPaste(key)) return paste(window);
+        const auto row = std::ranges::find(KEYS, key.sym, &std::pair<SDL_Keycode, Key>::first);
         if (row != KEYS.end()) window.keyPressed.emit(row->second);
+    }
+
+    static bool isPaste(const SDL_Keysym& key) {
+        const bool control = (key.mod & KMOD_CTRL) != 0;
+        const bool shift = (key.mod & KMOD_SHIFT) != 0;
+        return (key.sym == SDLK_v && control) || (key.sym == SDLK_INSERT && shift && !control);
+    }
+
+    /// Pasted text arrives as typed text does, so that a field's rules for its length and its
+    /// characters hold for both.
+    static void paste(const Window& window) {
+        if (!SDL_HasClipboardText()) return;
+        const Owned<char, SDL_free> text(SDL_GetClipboardText());
+        if (text && *text) window.textEntered.emit(text.get());
     }
 
     SubsystemLock& subsystems = SubsystemLock::getInstance();
@@ -236,7 +251,7 @@ void Window::pumpEvents() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
             case SDL_MOUSEMOTION: _impl->onPointer(event); break;
-            case SDL_KEYDOWN: Impl::onKey(*this, event.key.keysym.sym); break;
+            case SDL_KEYDOWN: Impl::onKey(*this, event.key.keysym); break;
             case SDL_TEXTINPUT: textEntered.emit(event.text.text); break;
             case SDL_TEXTEDITING: textComposed.emit(event.edit.text); break;
             case SDL_TEXTEDITING_EXT:

@@ -70,6 +70,7 @@ public:
     void stopTextInput();
     void setKeepScreenOn(bool on);
 
+    /// Typed text, and text pasted with Ctrl+V or Shift+Insert.
     Signal<std::string_view> textEntered;
     /// The input method's unfinished text; empty when it has none.
     Signal<std::string_view> textComposed;
