@@ -50,7 +50,18 @@ std::shared_ptr<engine::CharMapLabel> createNumberLabel() {
 }
 
 void strokeText(engine::Label& text, float offset, engine::Color color) {
-    text.setOutline(color, offset);
+    engine::TextStyle style = text.getStyle();
+    style.color = color;
+    style.outlineWidth = 0;
+    const engine::Size size = text.getContentSize();
+    const engine::Vec2 middle = size.extent() / 2.F;
+    for (const engine::Vec2 shift : {engine::Vec2(0, offset), engine::Vec2(0, -offset),
+                                     engine::Vec2(-offset, 0), engine::Vec2(offset, 0)}) {
+        auto copy = engine::create<engine::Label>(text.getString(), style);
+        copy->setDimensions(size);
+        copy->setPosition(middle + shift);
+        text.addChild(copy, -1);
+    }
 }
 
 void Badge::init() {

@@ -104,6 +104,8 @@ void setButtonNormal(engine::Widget& button);
 /// The large digits of combat power.
 std::shared_ptr<engine::CharMapLabel> createNumberLabel();
 
+/// Outlines a text with four copies of it in the colour, shifted by the offset up, down, left and
+/// right, behind it. They copy the text as it is now.
 void strokeText(engine::Label& text, float offset, engine::Color color);
 
 /// A count at a node's top right corner.
