@@ -19,9 +19,9 @@ int countAt(const std::vector<std::string>& counts, std::size_t index) {
 SignInfo SignInfo::build(nxq::View reply) {
     SignInfo info;
     info._activeDay = reply["ays"].integer().value_or(0);
-    // Texts, not flags: "0" is not signed.
-    info._hasSign = reply["hs"].text() == "1";
-    info._hasGainPreWeekPrize = reply["hg"].text() == "1";
+    // Only the text "1": neither "0" nor the number 1 is signed.
+    info._hasSign = reply["hs"].raw() == "1";
+    info._hasGainPreWeekPrize = reply["hg"].raw() == "1";
     const auto counts = util::string::split(reply["sd"], ",");
     info._thisWeekCount = countAt(counts, 0);
     info._preWeekCount = countAt(counts, 1);

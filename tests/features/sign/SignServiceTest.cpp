@@ -52,7 +52,7 @@ TEST(SignInfo, ReadsTheWeekLenientlyAndOnlyTheTextOneAsTrue) {
     const Case cases[]{
         {{{"hs", "0"}, {"sd", "3,5"}}, false, 3, 5},
         {{{"hs", "1"}, {"sd", "7"}}, true, 7, 0},
-        {{{"hs", 1}, {"sd", "x,5"}}, true, 0, 5},
+        {{{"hs", 1}, {"sd", "x,5"}}, false, 0, 5},
         {{{"hs", true}, {"sd", ""}}, false, 0, 0},
         {Value::object(), false, 0, 0},
     };
@@ -64,6 +64,7 @@ TEST(SignInfo, ReadsTheWeekLenientlyAndOnlyTheTextOneAsTrue) {
     }
     EXPECT_TRUE(SignInfo::build(Value{{"hg", "1"}}).hasGainPreWeekPrize());
     EXPECT_FALSE(SignInfo::build(Value{{"hg", "0"}}).hasGainPreWeekPrize());
+    EXPECT_FALSE(SignInfo::build(Value{{"hg", 1}}).hasGainPreWeekPrize());
 
     EXPECT_EQ(MonthSignInfo::build(Value{{"agp", "11"}, {"tgp", true}}).allGainPrize(), 11);
     EXPECT_TRUE(MonthSignInfo::build(Value{{"tgp", true}}).todayGainPrize());

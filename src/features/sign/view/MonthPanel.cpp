@@ -23,8 +23,6 @@ namespace {
 
 constexpr int ROWS = MONTH_DAYS / MonthPanel::DAYS_IN_ROW;
 constexpr float DAY_GAP = 5;
-/// Leaves the day's number in sight.
-constexpr float STAMP_SCALE = 0.85F;
 /// On the day whose claim brings it.
 constexpr int GOD_RACE_DAY = 16;
 constexpr std::string_view GOD_RACE_TEXT = "你已经获得了zuz免费神属机会，赶快到电脑游戏端领取哦！";
@@ -138,7 +136,6 @@ engine::NodePtr MonthPanel::getItemNode(int day) const {
     if (_next && day < *_next) {
         auto& mark = node->add<engine::Sprite>(getSignedIcon(day));
         mark.setName("stamp");
-        mark.setScale(STAMP_SCALE);
         mark.setPosition({size.width / 2, size.height / 2});
     }
     return node;
