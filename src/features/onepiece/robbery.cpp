@@ -21,6 +21,7 @@ using material::AmountUpdateService;
 namespace {
 
 constexpr std::chrono::milliseconds REST_BETWEEN_ROBS = 2min;
+constexpr std::string_view FAILED_ROB = "夺宝失败了，再接再厉吧！";
 
 void refreshBoats() {
     OnePieceClient::getSeaRouteInfos(
@@ -41,11 +42,15 @@ void countRob() {
 void playBattle(nxq::View reply, int rewardKey) {
     const auto fight = battle::BattleManager::getInstance().playBattleResult(
         reply["br"], {.battleName = "航海夺宝", .showBattleResult = false});
-    if (!fight) return;
+    // The rob is counted all the same, so the player hears of it as of a rob that failed.
+    if (!fight) {
+        uihelper::createMessageBox(FAILED_ROB);
+        return;
+    }
 
     const auto tell = [rewardKey, pirate = reply["ip"].truthy()](const BattleEvent& end) {
         uihelper::createMessageBox(end.isCurUserWiner() ? takeLootMessage(rewardKey, pirate)
-                                                        : "夺宝失败了，再接再厉吧！");
+                                                        : std::string(FAILED_ROB));
     };
     // The listener ends with the battle, whose last event this is.
     fight->addEventListener(BattleEvent::ON_BATTLE_DISPOSE, tell).detach();
