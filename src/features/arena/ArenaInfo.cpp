@@ -62,7 +62,7 @@ ArenaInfo ArenaInfo::parse(nxq::View reply) {
             .mustChoose = reply["p"].truthy(),
             .subZones = parseSubZones(reply["zl"]),
             .standing = Standing::parse(reply),
-            .power = reply["os"]["z"].int64().value_or(0),
+            .power = reply["os"]["z"].text().value_or(""),
             .challengers = parseChallengers(reply["dp"].text().value_or("")),
             .countdownEnd = reply["cl"]["c"].int64().value_or(0),
             .challengesLeft = reply["cl"]["l"].integer().value_or(0)};

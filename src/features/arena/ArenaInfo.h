@@ -58,7 +58,8 @@ struct ArenaInfo {
     std::vector<SubZone> subZones;
 
     Standing standing;
-    std::int64_t power = 0;
+    /// The player's combat power, written as the server sent it.
+    std::string power;
     std::vector<Challenger> challengers;
     /// On the server's clock, in milliseconds.
     std::int64_t countdownEnd = 0;

@@ -18,6 +18,10 @@ void take(std::int64_t& field, nxq::View value) {
     field = value.int64().value_or(field);
 }
 
+void take(double& field, nxq::View value) {
+    field = value.number().value_or(field);
+}
+
 void take(std::string& field, nxq::View value) {
     field = value.text().value_or(field);
 }

@@ -62,7 +62,8 @@ public:
 
     // Battle power and its parts
 
-    int getBattlePower() const { return _battlePower; }
+    /// As the server sent it: a fraction counts until a total is rounded.
+    double getBattlePower() const { return _battlePower; }
     /// With the summoned pet's share.
     std::int64_t getBattlePower_summonedPet() const;
     int getPetExtremePower() const { return _petExtremePower; }
@@ -150,7 +151,7 @@ private:
     int _curHp = 0;
     int _gift = 1;
     std::string _detailGift;
-    int _battlePower = 0;
+    double _battlePower = 0;
     int _ultSkill = 0;
     int _norSkill = 0;
     int _heroSkill = 0;

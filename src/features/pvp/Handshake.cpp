@@ -85,7 +85,13 @@ void Handshake::onBattleResult(nxq::View push) {
         push["ao"]["br"], {.battleName = "好友对战",
                            .battleWinMsg = "恭喜你战胜了你的好友！",
                            .battleLoseMsg = "你的好友过于强大，将你打败了！"});
-    if (!fight) uihelper::createMessageBox("战斗结果遗失了/解析失败");
+    if (!fight) {
+        uihelper::createMessageBox("战斗结果遗失了/解析失败");
+        return;
+    }
+    // The end asks nothing of the dialog beneath, which stays as it was. Nor is a rematch offered:
+    // the push does not name the opponent.
+    fight->addEventListener(battle::BattleEvent::ON_BATTLE_DISPOSE, [] {}).detach();
 }
 
 }  // namespace pvp

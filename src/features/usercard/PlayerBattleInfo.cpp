@@ -10,8 +10,8 @@ std::optional<PlayerBattleInfo> PlayerBattleInfo::parse(nxq::View record) {
     for (const nxq::View entry : record["cl"].items()) pets.push_back(pet::Pet::parse(entry));
     return PlayerBattleInfo{.formation = tactic::FormationRecord::parse(formation),
                             .pets = std::move(pets),
-                            .power = formation["zdl"].int64().value_or(0),
-                            .speed = record["sp"].int64().value_or(0)};
+                            .power = formation["zdl"].text().value_or(""),
+                            .speed = record["sp"].text().value_or("")};
 }
 
 }  // namespace usercard

@@ -1,8 +1,8 @@
 // The team that a player would bring to a battle, as the server reports it.
 #pragma once
 
-#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "features/pet/Pet.h"
 #include "features/tactic/Formation.h"
@@ -15,9 +15,9 @@ struct PlayerBattleInfo {
 
     tactic::FormationRecord formation;
     pet::PetList pets;
-    /// Both are of all the pets together.
-    std::int64_t power = 0;
-    std::int64_t speed = 0;
+    /// Both are of all the pets together, written as the server sent them, fraction and all.
+    std::string power;
+    std::string speed;
 };
 
 }  // namespace usercard

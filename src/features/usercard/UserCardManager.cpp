@@ -2,14 +2,17 @@
 
 #include "features/usercard/PlayerInfoClient.h"
 #include "features/usercard/view/UserCard.h"
-#include "foundation/ghelper.h"
+#include "foundation/dialog/modal.h"
 
 namespace usercard {
 namespace {
 
 Reply openCard(UserCard::Owner owner) {
     return modal::opening().guarded(modal::holdLoading(), [owner](nxq::View reply) {
-        ghelper::openDialogPanel<UserCard>({}, UserCardInfo::parseInfo(reply), owner);
+        const auto show = [info = UserCardInfo::parseInfo(reply), owner] {
+            engine::create<UserCard>(info, owner)->show();
+        };
+        UserCard::prepare(modal::opening().guarded(modal::holdLoading(), show));
     });
 }
 

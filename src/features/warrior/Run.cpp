@@ -42,12 +42,12 @@ void Run::finishFloor(int floor, const std::optional<FloorResult>& result) {
 }
 
 std::chrono::seconds Run::getTimeLeft() const {
-    return std::max(_lastFloor * FLOOR_TIME - _elapsed, std::chrono::seconds::zero());
+    return _lastFloor * FLOOR_TIME - _elapsed;
 }
 
 float Run::getPercent() const {
     const std::chrono::duration<float> total = _lastFloor * FLOOR_TIME;
-    return 100 * (1 - getTimeLeft() / total);
+    return 100 * (_elapsed / total);
 }
 
 }  // namespace warrior

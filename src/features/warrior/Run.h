@@ -39,8 +39,9 @@ public:
     /// The floor being fought: one above the last when the run is through.
     int getFloor() const { return _floorsDone + 1; }
     int getFloorsLeft() const { return _lastFloor - _floorsDone; }
-    /// Stays at 0 while the server is late.
+    /// Below 0 while the server is late.
     std::chrono::seconds getTimeLeft() const;
+    /// Of the time that the whole run takes; above 100 while the server is late.
     float getPercent() const;
     const Spoils& getSpoils() const { return _spoils; }
 

@@ -30,13 +30,15 @@ Value summoner(int id, int power, int summonedRace) {
 }
 
 struct Formations : ServiceTest {
-    /// Pet 3's summoned pet has no coefficient.
+    /// Pet 3's summoned pet has no coefficient; pet 4's power has a fraction.
     Formations() {
         service::load();
         pet::PetService::getInstance().loadPets();
         const Value plain{{"id", 1}, {"r", 3}, {"zdl", 100}};
+        const Value slight{{"id", 4}, {"r", 3}, {"zdl", 0.5}};
         reply(takeCommands().at(0),
-              {{"pl", {plain, summoner(2, 200, 1396), summoner(3, 1, 4)}}, {"pps", "1#2#3"}});
+              {{"pl", {plain, summoner(2, 200, 1396), summoner(3, 1, 4), slight}},
+               {"pps", "1#2#3#4"}});
     }
 
     void hold(const std::vector<Value>& records, int current) {
@@ -116,6 +118,7 @@ TEST_F(Formations, CombatPower) {
     EXPECT_EQ(service::calculateCombatEffectiveness("1#2#20", 301148, 5), 742);
     EXPECT_EQ(service::calculateCombatEffectiveness("1#2", 301190, 5), 357);
     EXPECT_EQ(service::calculateCombatEffectiveness("1#20#99", 5, 0), 100);
+    EXPECT_EQ(service::calculateCombatEffectiveness("1#4", 0, 100), 201);
     EXPECT_THROW(service::calculateCombatEffectiveness("3#30", 0, 0), service::MissingCoefficient);
 
     std::vector<std::int64_t> figures;

@@ -14,7 +14,7 @@ std::optional<FloorResult> result(std::string_view json) {
     return FloorResult::parse(nxq::Value::parse(json));
 }
 
-TEST(TowerRun, ResumesItsClockAndWaitsForALateServer) {
+TEST(TowerRun, ResumesItsClockAndRunsOverForALateServer) {
     warrior::Run run({.mf = 10, .at = 3});
     EXPECT_EQ(run.getFloorsLeft(), 7);
     EXPECT_EQ(run.getSpoils().floor, 4);
@@ -23,8 +23,8 @@ TEST(TowerRun, ResumesItsClockAndWaitsForALateServer) {
 
     run.finishFloor(9, std::nullopt);
     for (int second = 0; second < 12; ++second) run.tick();
-    EXPECT_EQ(run.getTimeLeft(), 0s);
-    EXPECT_FLOAT_EQ(run.getPercent(), 100);
+    EXPECT_EQ(run.getTimeLeft(), -3s);
+    EXPECT_FLOAT_EQ(run.getPercent(), 93.f / 90 * 100);
 }
 
 TEST(TowerRun, SumsTheSpoilsAndSkipsUnreadableGoods) {

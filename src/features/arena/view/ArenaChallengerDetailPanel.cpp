@@ -65,7 +65,8 @@ void ArenaChallengerDetailPanel::init() {
     _root = &loadLayout("arena/ChallengerInfoLayer.csb");
     loadBothSides();
     installButtons();
-    keep(tactic::helper::data::addFormationChangeListener([this] { refreshOwnSide(); }));
+    keep(tactic::helper::data::addFormationChangeListener(
+        [this] { refreshOwnSide(modal::holdLoading()); }));
 }
 
 void ArenaChallengerDetailPanel::installButtons() {
@@ -80,23 +81,25 @@ void ArenaChallengerDetailPanel::installButtons() {
 }
 
 void ArenaChallengerDetailPanel::loadBothSides() {
-    const auto onRival = guarded(modal::holdLoading(0.5s), [this](nxq::View reply) {
+    // One count spans both requests, so that the indicator stays up between them.
+    const auto hold = std::make_shared<engine::Subscription>(modal::holdLoading(0.5s));
+    const auto onRival = guarded([this, hold](nxq::View reply) {
         fillSide(*_root, RIVAL, reply["p"]);
-        refreshOwnSide(0.5s);
+        refreshOwnSide(std::exchange(*hold, {}));
     });
     helper::data::viewOtherPlayerBattleInfo(_challenger.mikaId, onRival);
 }
 
-void ArenaChallengerDetailPanel::refreshOwnSide(engine::Seconds indicatorDelay) {
+void ArenaChallengerDetailPanel::refreshOwnSide(engine::Subscription hold) {
     if (_refresh != Refresh::IDLE) {
         _refresh = Refresh::OUTDATED;
         return;
     }
     _refresh = Refresh::ASKED;
-    const auto onReply = guarded(modal::holdLoading(indicatorDelay), [this](nxq::View reply) {
+    const auto onReply = guarded(std::move(hold), [this](nxq::View reply) {
         const bool outdated = std::exchange(_refresh, Refresh::IDLE) == Refresh::OUTDATED;
         fillSide(*_root, OWN, reply);
-        if (outdated) refreshOwnSide();
+        if (outdated) refreshOwnSide(modal::holdLoading());
     });
     usercard::PlayerInfoClient::viewOtherPlayerBattleInfo(
         session().userName, orElse(onReply, guarded([this] { _refresh = Refresh::IDLE; })));

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/Clock.h"
+#include "engine/Subscription.h"
 #include "features/arena/ArenaInfo.h"
 #include "foundation/dialog/Panel.h"
 
@@ -23,7 +23,8 @@ private:
     void init() override;
     void installButtons();
     void loadBothSides();
-    void refreshOwnSide(engine::Seconds indicatorDelay = 0s);
+    /// `hold` is the count of the indicator that lasts until the reply.
+    void refreshOwnSide(engine::Subscription hold);
     void challenge();
 
     Challenger _challenger;

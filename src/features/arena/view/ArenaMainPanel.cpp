@@ -53,7 +53,7 @@ void ArenaMainPanel::updateUiInfo(const ArenaInfo& info) {
 void ArenaMainPanel::showStanding(const ArenaInfo& info) {
     const Standing& standing = info.standing;
     setText("Text_1", session().nickName);
-    setText("Text_9", std::to_string(info.power));
+    setText("Text_9", info.power);
     setText("Text_7", std::to_string(standing.honour));
     setText("Text_6", std::to_string(standing.winStreak));
     setText("Text_8_0_0_0", std::to_string(info.challengesLeft));

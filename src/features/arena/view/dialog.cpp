@@ -1,6 +1,8 @@
 #include "features/arena/view/dialog.h"
 
 #include <array>
+#include <memory>
+#include <utility>
 
 #include "features/arena/helper/data.h"
 #include "features/arena/helper/power.h"
@@ -28,20 +30,22 @@ constexpr int AGAINST_NO_PETS = 2;
 
 struct ArenaGuard : OpenGuard {};
 
-void join(int zone) {
-    data::firstJoinGlobalArena(
-        zone, modal::opening().guarded(modal::holdLoading(0.5s), [](nxq::View reply) {
-            const auto result = reply["r"].integer();
-            if (result != Result::SUCCESS) return showRefusal(result);
-            show();
-        }));
+void join(int zone, engine::Subscription hold) {
+    data::firstJoinGlobalArena(zone, modal::opening().guarded(std::move(hold), [](nxq::View reply) {
+        const auto result = reply["r"].integer();
+        if (result != Result::SUCCESS) return showRefusal(result);
+        show();
+    }));
 }
 
 void startFirstJoin() {
+    // One count spans both requests, so that the indicator stays up between them.
+    const auto hold = std::make_shared<engine::Subscription>(modal::holdLoading(0.5s));
     helper::power::getMaxBattlePower(
-        modal::opening().guarded(modal::holdLoading(0.5s), [](std::optional<std::int64_t> power) {
+        modal::opening().guarded([hold](std::optional<std::int64_t> power) {
+            engine::Subscription count = std::exchange(*hold, {});
             if (!power) return showRefusal(std::nullopt);
-            if (const auto zone = zoneForPower(*power)) return join(*zone);
+            if (const auto zone = zoneForPower(*power)) return join(*zone, std::move(count));
             uihelper::createMessageBox("您的战斗力不足，无法进入竞技场");
         }));
 }

@@ -25,10 +25,10 @@ void BuddyPanel::init() {
 
 template <class Tab, class... Args>
 void BuddyPanel::showTab(Args... args) {
+    if (_tab) _tab->_destory();
     Node& container = _main->child("container");
-    container.removeAllChildren();
-    container.add<Tab>(container.getContentSize(), _main->child<engine::LoadingBar>("gdt"),
-                       args...);
+    _tab = &container.add<Tab>(container.getContentSize(), _main->child<engine::LoadingBar>("gdt"),
+                               args...);
 }
 
 void BuddyPanel::onSearch() {

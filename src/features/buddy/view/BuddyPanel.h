@@ -8,6 +8,8 @@
 
 namespace buddy {
 
+class ListTab;
+
 class BuddyPanel : public PanelWithImages<BuddyPanel> {
 public:
     static constexpr std::array pngs{"activity/buddy/buddy.png", "activity/buddy/bottomframe.png"};
@@ -27,6 +29,8 @@ private:
 
     bool _hasUpdate;
     engine::Node* _main = nullptr;
+    /// The one tab that exists.
+    ListTab* _tab = nullptr;
     ButtonGroup _tabs;
 };
 

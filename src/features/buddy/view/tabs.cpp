@@ -35,7 +35,7 @@ void openCardOnTap(engine::Node& item, std::shared_ptr<const Row> row) {
 }  // namespace
 
 void ListTab::createList(std::string_view rowLayout) {
-    const auto fill = [this](Node& item, std::size_t index) { fillItem(item, index); };
+    const auto fill = [this](Node& item, std::size_t index) { getItem(item, index); };
     _list = &add<ui::Grid>(
         getContentSize(), _indicator,
         ui::Grid::Cells{
@@ -60,7 +60,7 @@ void SearchPanel::loadBuddys() {
     }));
 }
 
-void SearchPanel::fillItem(Node& item, std::size_t index) {
+void SearchPanel::getItem(Node& item, std::size_t index) {
     const auto row = std::make_shared<const SearchView>(_buddies[index]);
     const Buddy& buddy = *row->getBuddy();
     item.child<Label>("nickname").setString(buddy.getNickName());
@@ -88,7 +88,7 @@ void RequestPanel::loadRequests() {
         }));
 }
 
-void RequestPanel::fillItem(Node& item, std::size_t index) {
+void RequestPanel::getItem(Node& item, std::size_t index) {
     const auto row = std::make_shared<const RequestView>(*this, _requests[index]);
     item.child<Label>("name").setString(row->getRequestNickName());
     uihelper::addNodeClickEventListener(item.child("agree"), [row] { row->onAgree(); });

@@ -18,11 +18,15 @@ public:
         setContentSize(size);
     }
 
+    /// Ends the tab: it stops listening and leaves the dialog.
+    void _destory() { removeFromParent(); }
+
 protected:
     void createList(std::string_view rowLayout);
     void reloadItem(std::size_t count) { _list->reloadInPlace(count); }
-    /// Counts from 0.
-    virtual void fillItem(Node& item, std::size_t index) = 0;
+    /// Puts a new row view for the entry in a fresh cell, since the list keeps only the rows in
+    /// sight. Counts from 0.
+    virtual void getItem(Node& item, std::size_t index) = 0;
 
 private:
     engine::LoadingBar& _indicator;
@@ -37,7 +41,7 @@ public:
 private:
     void init() override;
     void loadBuddys();
-    void fillItem(Node& item, std::size_t index) override;
+    void getItem(Node& item, std::size_t index) override;
 
     BuddyList _buddies;
 };
@@ -80,7 +84,7 @@ public:
 private:
     void init() override;
     void loadRequests();
-    void fillItem(Node& item, std::size_t index) override;
+    void getItem(Node& item, std::size_t index) override;
     void answer(bool agree, const std::string& userName);
 
     friend RequestView;

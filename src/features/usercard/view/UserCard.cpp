@@ -29,6 +29,10 @@ void UserCard::init() {
     showPower();
 }
 
+void UserCard::show() {
+    modal::create(shared_from_this());
+}
+
 void UserCard::showProfile() {
     setText("txtNickName", _info.cardName().value_or("未使用昵称卡"));
     setText("txtName", _info.nickname);

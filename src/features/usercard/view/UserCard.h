@@ -16,6 +16,9 @@ public:
 
     UserCard(UserCardInfo info, Owner owner) : _info(std::move(info)), _owner(owner) {}
 
+    /// Opens the card as a dialog, which only its own button closes.
+    void show();
+
 private:
     void init() override;
     void showProfile();

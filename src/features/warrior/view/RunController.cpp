@@ -26,7 +26,6 @@ RunController::RunController(const TowerInfo& info, std::function<void(Ending)> 
     // The header of a stage's first floor comes with that floor's push.
     if (!opensStage(_run.getFloor())) _panel->addStageHeader(stageOf(_run.getFloor()));
     _panel->showFloor(_run);
-    _panel->showClock(_run);
 }
 
 RunController::~RunController() {

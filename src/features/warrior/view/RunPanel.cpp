@@ -65,10 +65,12 @@ void RunPanel::showFloor(const Run& run) {
 }
 
 void RunPanel::showClock(const Run& run) {
+    _frame->child<engine::LoadingBar>("LoadingBar_1").setPercent(run.getPercent());
+    // A late server leaves the last time shown.
+    if (run.getTimeLeft() < 0s) return;
     const std::chrono::hh_mm_ss left(run.getTimeLeft());
     _frame->child<Label>("Text_7").setString(fmt::format(
         "{:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(), left.seconds().count()));
-    _frame->child<engine::LoadingBar>("LoadingBar_1").setPercent(run.getPercent());
 }
 
 void RunPanel::addStageHeader(int stage) {

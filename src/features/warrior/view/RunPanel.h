@@ -13,6 +13,7 @@ public:
     void setOnClose(Callback<> onClose);
 
     void showFloor(const Run& run);
+    /// The panel shows no time and an empty bar until the clock's first tick.
     void showClock(const Run& run);
 
     void addStageHeader(int stage);
