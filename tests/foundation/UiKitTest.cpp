@@ -159,11 +159,16 @@ TEST_F(UiKitTest, ABusyHoldBlocksTouchesWithoutEverDrawingTheIndicator) {
     uihelper::addNodeClickEventListener(*button, note("button"));
     modal::create(button);
     Subscription busy = modal::holdBusy();
+    modal::holdLoading(0.5s).reset();
     tap(*button);
     wait(2s);
     EXPECT_EQ(dialogCount(), 1);
     EXPECT_THAT(log, IsEmpty());
 
+    Subscription loading = modal::holdLoading();
+    EXPECT_EQ(dialogCount(), 2);
+    loading.reset();
+    EXPECT_EQ(dialogCount(), 1);
     busy.reset();
     tap(*button);
     EXPECT_THAT(log, ElementsAre("button"));
@@ -269,6 +274,29 @@ TEST_F(UiKitTest, TheSelectedTabIsDimmedAndDoesNotActAgain) {
     EXPECT_THAT(log, ElementsAre("first", "second"));
     EXPECT_TRUE(first.isBright());
     EXPECT_FALSE(second.isBright());
+}
+
+TEST_F(UiKitTest, AnOutlineIsFourCopiesBehindTheTextAtItsOffsets) {
+    Label text("洛珀", TextStyle{.fontSize = 30,
+                                 .outlineWidth = 2,
+                                 .horizontal = HAlign::RIGHT,
+                                 .vertical = VAlign::BOTTOM});
+    text.setDimensions({200, 60});
+    uihelper::strokeText(text, 3, {27, 42, 82});
+
+    std::vector<Vec2> places;
+    for (const NodePtr& child : text.getChildren()) {
+        const auto& copy = dynamic_cast<const Label&>(*child);
+        EXPECT_EQ(copy.getLocalZOrder(), -1);
+        EXPECT_EQ(copy.getString(), "洛珀");
+        EXPECT_EQ(copy.getDimensions(), Size(200, 60));
+        EXPECT_EQ(copy.getStyle(), (TextStyle{.fontSize = 30,
+                                              .color = {27, 42, 82},
+                                              .horizontal = HAlign::RIGHT,
+                                              .vertical = VAlign::BOTTOM}));
+        places.push_back(copy.getPosition());
+    }
+    EXPECT_THAT(places, ElementsAre(Vec2(100, 33), Vec2(100, 27), Vec2(97, 30), Vec2(103, 30)));
 }
 
 TEST_F(UiKitTest, ATipStaysOnScreenAboveTheTopDialogAndCallsBackOnce) {

@@ -79,28 +79,40 @@ bool takesTouchWhileWaiting(const Node& node) {
 
 class Loading : public Guarded {
 public:
-    int count() const { return _count; }
+    int count() const { return _count + _busy; }
 
     /// Touches are filtered for every count, since the indicator may not be drawn at all: there
     /// may be no running scene, or a pushed scene may cover it.
-    /// Without a delay, the count never draws the indicator.
-    void open(std::optional<engine::Seconds> delay) {
+    void open(engine::Seconds delay) {
         ++_count;
-        engine::TouchDispatcher::getInstance().setFilter(takesTouchWhileWaiting);
-        if (!delay) return;
-        if (*delay <= 0s) return show();
-        util::timer::runDelay([this] { show(); }, *delay);
+        blockTouches();
+        if (delay <= 0s) return show();
+        util::timer::runDelay([this] { show(); }, delay);
     }
 
     void close() {
         if (_count > 0) --_count;
-        if (_count == 0) hide();
+        if (_count == 0) _indicator.close();
+        releaseTouches();
+    }
+
+    /// A busy count filters touches alone: the indicator neither shows for it nor stays up for it.
+    void openBusy() {
+        ++_busy;
+        blockTouches();
+    }
+
+    void closeBusy() {
+        if (_busy > 0) --_busy;
+        releaseTouches();
     }
 
     void closeAll() {
         renewGuard();
         _count = 0;
-        hide();
+        _busy = 0;
+        _indicator.close();
+        releaseTouches();
     }
 
     void shutdown() { releaseGuard(); }
@@ -114,12 +126,16 @@ private:
         }
     }
 
-    void hide() {
-        engine::TouchDispatcher::getInstance().setFilter(nullptr);
-        _indicator.close();
+    static void blockTouches() {
+        engine::TouchDispatcher::getInstance().setFilter(takesTouchWhileWaiting);
+    }
+
+    void releaseTouches() const {
+        if (count() == 0) engine::TouchDispatcher::getInstance().setFilter(nullptr);
     }
 
     int _count = 0;
+    int _busy = 0;
     Handle _indicator;
 };
 
@@ -189,8 +205,9 @@ engine::Subscription holdLoading(engine::Seconds delay) {
 }
 
 engine::Subscription holdBusy() {
-    Context::get<Loading>().open(std::nullopt);
-    return engine::Subscription(Context::get<Loading>().guarded(closeLoading));
+    auto& loading = Context::get<Loading>();
+    loading.openBusy();
+    return engine::Subscription(loading.guarded([&loading] { loading.closeBusy(); }));
 }
 
 }  // namespace dialog::modal
