@@ -162,7 +162,7 @@ TEST_F(WidgetTest, FieldEditsWholeCharacters) {
 }
 
 /// The keys arrive from the window's own events, as on a desktop.
-TEST_F(WidgetTest, FieldTakesPastedTextByItsOwnRules) {
+TEST_F(WidgetTest, FieldTakesPastedTextByItsOwnRulesAndNotWhileComposing) {
     auto& field = addField();
     field.setMaxLength(5);
     tap(field);
@@ -176,13 +176,18 @@ TEST_F(WidgetTest, FieldTakesPastedTextByItsOwnRules) {
         SDL_PushEvent(&event);
         Window::getInstance().pumpEvents();
     };
+    const std::pair<SDL_Keycode, Uint16> notPastes[]{
+        {SDLK_v, KMOD_NONE}, {SDLK_INSERT, KMOD_NONE}, {SDLK_v, KMOD_RALT | KMOD_LCTRL}};
+    for (const auto& [key, modifiers] : notPastes) press(key, modifiers);
+    Window::getInstance().textComposed.emit("luo");
+    press(SDLK_v, KMOD_LCTRL);
+    Window::getInstance().textComposed.emit("");
+    EXPECT_EQ(field.getString(), "");
+
     press(SDLK_v, KMOD_LCTRL);
     EXPECT_EQ(field.getString(), "洛珀abc");
-
     field.setString("");
     press(SDLK_INSERT, KMOD_RSHIFT);
-    press(SDLK_v, KMOD_NONE);
-    press(SDLK_INSERT, KMOD_NONE);
     EXPECT_EQ(field.getString(), "洛珀abc");
 }
 

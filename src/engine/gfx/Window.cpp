@@ -178,23 +178,18 @@ struct Window::Impl {
     }
 
     static void onKey(const Window& window, const SDL_Keysym& key) {
-        if (isPaste(key)) return paste(window);
+        if (isPaste(key)) return window.keyPressed.emit(Key::PASTE);
         const auto row = std::ranges::find(KEYS, key.sym, &std::pair<SDL_Keycode, Key>::first);
         if (row != KEYS.end()) window.keyPressed.emit(row->second);
     }
 
+    /// Ctrl+Alt stands for AltGr on some keyboards, where it types a character.
     static bool isPaste(const SDL_Keysym& key) {
         const bool control = (key.mod & KMOD_CTRL) != 0;
         const bool shift = (key.mod & KMOD_SHIFT) != 0;
+        const bool alt = (key.mod & KMOD_ALT) != 0;
+        if (alt) return false;
         return (key.sym == SDLK_v && control) || (key.sym == SDLK_INSERT && shift && !control);
-    }
-
-    /// Pasted text arrives as typed text does, so that a field's rules for its length and its
-    /// characters hold for both.
-    static void paste(const Window& window) {
-        if (!SDL_HasClipboardText()) return;
-        const Owned<char, SDL_free> text(SDL_GetClipboardText());
-        if (text && *text) window.textEntered.emit(text.get());
     }
 
     SubsystemLock& subsystems = SubsystemLock::getInstance();
@@ -282,6 +277,12 @@ bool Window::saveFrame(Node* scene, const Path& file) {
 
 const RenderStats& Window::getStats() const {
     return _impl->stats;
+}
+
+std::string Window::getClipboardText() const {
+    if (!_impl->display || !SDL_HasClipboardText()) return {};
+    const Owned<char, SDL_free> text(SDL_GetClipboardText());
+    return text ? text.get() : "";
 }
 
 void Window::startTextInput(const Rect& field) {

@@ -30,7 +30,8 @@ struct WindowOptions {
     bool offscreen = true;
 };
 
-enum class Key { BACKSPACE, DELETE, LEFT, RIGHT, HOME, END, DONE };
+/// `PASTE` is Ctrl+V or Shift+Insert.
+enum class Key { BACKSPACE, DELETE, LEFT, RIGHT, HOME, END, DONE, PASTE };
 
 /// The app opens one with `Context::emplace<Window>(options)`; left alone it is off screen, and
 /// costs nothing until something is drawn.
@@ -68,9 +69,10 @@ public:
     /// Asks for the keyboard or input method, with its candidates near a world rectangle.
     void startTextInput(const Rect& field);
     void stopTextInput();
+    /// Empty when it holds no text, or before the display has opened.
+    std::string getClipboardText() const;
     void setKeepScreenOn(bool on);
 
-    /// Typed text, and text pasted with Ctrl+V or Shift+Insert.
     Signal<std::string_view> textEntered;
     /// The input method's unfinished text; empty when it has none.
     Signal<std::string_view> textComposed;

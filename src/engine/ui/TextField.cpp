@@ -193,6 +193,8 @@ void TextField::press(Key key) {
         case Key::HOME: _caret = 0; break;
         case Key::END: _caret = _text.size(); break;
         case Key::DONE: endEditing(); return notify(_doneListener);
+        // Pasted text keeps the field's rules for its length and its characters, as typed text.
+        case Key::PASTE: return insert(Window::getInstance().getClipboardText());
     }
     refresh();
 }
