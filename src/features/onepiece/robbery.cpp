@@ -21,7 +21,7 @@ using material::AmountUpdateService;
 namespace {
 
 constexpr std::chrono::milliseconds REST_BETWEEN_ROBS = 2min;
-constexpr std::string_view FAILED_ROB = "夺宝失败了，再接再厉吧！";
+constexpr const char* FAILED_ROB = "夺宝失败了，再接再厉吧！";
 
 void refreshBoats() {
     OnePieceClient::getSeaRouteInfos(
@@ -42,15 +42,18 @@ void countRob() {
 void playBattle(nxq::View reply, int rewardKey) {
     const auto fight = battle::BattleManager::getInstance().playBattleResult(
         reply["br"], {.battleName = "航海夺宝", .showBattleResult = false});
-    // The rob is counted all the same, so the player hears of it as of a rob that failed.
+    const bool pirate = reply["ip"].truthy();
+    // The server has counted the rob all the same: goods filed under its key tell of a win.
     if (!fight) {
-        uihelper::createMessageBox(FAILED_ROB);
+        const auto goods = AmountUpdateService::getInstance().getServerMaterialValue(rewardKey);
+        const bool won = goods && !goods->empty();
+        uihelper::createMessageBox(won ? takeLootMessage(rewardKey, pirate) : FAILED_ROB);
         return;
     }
 
-    const auto tell = [rewardKey, pirate = reply["ip"].truthy()](const BattleEvent& end) {
+    const auto tell = [rewardKey, pirate](const BattleEvent& end) {
         uihelper::createMessageBox(end.isCurUserWiner() ? takeLootMessage(rewardKey, pirate)
-                                                        : std::string(FAILED_ROB));
+                                                        : FAILED_ROB);
     };
     // The listener ends with the battle, whose last event this is.
     fight->addEventListener(BattleEvent::ON_BATTLE_DISPOSE, tell).detach();
