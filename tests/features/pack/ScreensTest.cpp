@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 
 #include <fmt/ranges.h>
@@ -96,6 +97,21 @@ TEST_F(Screens, APushRemovesTheRightTilesAndAnEmptyPackIsBlank) {
 
     reply("2_1_2", packOf({9}, {9}));
     EXPECT_EQ(text("level"), "9");
+}
+
+TEST_F(Screens, ATileTapMayEndJustOutsideTheList) {
+    openPack(upTo(9));
+    const Node& list = node("listview");
+    const engine::Vec2 edge = list.convertToWorldSpace({list.getContentSize().width, 0});
+    for (const auto& tile : list.getChildren()) {
+        const Node& pet = *tile->seek("pet");
+        const engine::Vec2 start{edge.x - 5, pet.convertToWorldSpace({0, 60}).y};
+        if (!pet.contains(start)) continue;
+        drag(start, start + engine::Vec2{15, 0});
+        EXPECT_EQ(text("level"), std::to_string(dynamic_cast<PetView&>(*tile).getPet()->getId()));
+        return;
+    }
+    FAIL() << "no tile crosses the list's right edge";
 }
 
 TEST_F(Screens, ChangesBeyondTheTwentyTilesLeaveThemAlone) {
