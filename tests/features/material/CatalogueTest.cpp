@@ -69,10 +69,12 @@ TEST_F(Catalogues, StarGodsTellTheirEffects) {
                             StarGodEffect{Type::FIRSTVIGOUR, 25}));
 
     const auto& gods = StarGodService::getInstance();
-    EXPECT_EQ(gods.getInfoByLevel(4, 3), "战星\nLv.3\n增加物攻值200\n");
-    EXPECT_THAT(gods.getInfoByLevel(8, 5), EndsWith("增加闪避率0.05\n"));
-    EXPECT_THAT(gods.getInfoByLevel(4, 7), EndsWith("增加物攻值\n"));
-    EXPECT_EQ(gods.getInfoByLevel(28, 1), "");
+    EXPECT_EQ(gods.getInfoByLevel(4, "3"), "战星\nLv.3\n增加物攻值200\n");
+    EXPECT_THAT(gods.getInfoByLevel(8, "5"), EndsWith("增加闪避率0.05\n"));
+    EXPECT_THAT(gods.getInfoByLevel(4, "7"), EndsWith("增加物攻值\n"));
+    EXPECT_EQ(gods.getInfoByLevel(4, "03"), "战星\nLv.03\n增加物攻值\n")
+        << "as the effects read it";
+    EXPECT_EQ(gods.getInfoByLevel(28, "1"), "");
 }
 
 TEST_F(Catalogues, OnlySomeKindsKeepTheUsedUpCount) {

@@ -35,6 +35,13 @@ pet::PetPtr petWith(const nxq::Value& fields) {
     return pet::Pet::parse(all);
 }
 
+bool showsText(const Node& node, std::string_view part) {
+    const auto* label = dynamic_cast<const engine::Label*>(&node);
+    if (label && label->getString().find(part) != std::string::npos) return true;
+    return std::ranges::any_of(node.getChildren(),
+                               [part](const auto& child) { return showsText(*child, part); });
+}
+
 Ids upTo(int last) {
     Ids ids(last);
     std::iota(ids.begin(), ids.end(), 1);
@@ -164,6 +171,16 @@ TEST_F(Screens, TheProfileBearsUnknownStarGodsAndStones) {
     EXPECT_EQ(node("empty").getOpacity(), 0);
     tap(node("item").child("equip"));
     EXPECT_EQ(dynamic_cast<engine::Label&>(*scene().seek("oldname")).getString(), "");
+}
+
+TEST_F(Screens, BothStarGodTabsReadASlotLevelAsWritten) {
+    const auto pet = petWith({{"sgs", "4:03#0#-1"}});
+    open<StarGodPanel>(pet);
+    tap(node("icon1"));
+    EXPECT_TRUE(showsText(scene(), "Lv.03"));
+    EXPECT_FALSE(showsText(scene(), "200")) << "the table has no effect at the level 03";
+    open<PropertyPanel>(pet);
+    EXPECT_EQ(text("s2"), "-");
 }
 
 TEST_F(Screens, TheSwapPickerFillsTheBoxesThatItHas) {
