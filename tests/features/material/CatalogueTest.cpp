@@ -1,3 +1,6 @@
+#include <map>
+#include <tuple>
+
 #include "features/material/ClothesService.h"
 #include "features/material/GuardStoneService.h"
 #include "features/material/ItemService.h"
@@ -34,6 +37,28 @@ TEST_F(Catalogues, EveryRowParsesAndHasItsPicture) {
         EXPECT_TRUE(isDefault(service.getIconSprite(5000))) << type;
     }
     EXPECT_TRUE(isDefault(MaterialFactory::getIconSprite(MaterialType::TYPE_PET, 1)));
+}
+
+/// The limits of a content drop-in: the most common values of the columns that feed the base.
+TEST_F(Catalogues, ItemsKeepTheirCommonLimits) {
+    std::map<std::int64_t, int> daily, sale, largest;
+    int forSale = 0;
+    for (const auto& [id, entry] : ItemService::getInstance().getMaterialsMap()) {
+        ++daily[entry->getDailyLimit()];
+        ++sale[entry->getSale()];
+        ++largest[entry->getMaxQuantity()];
+        forSale += entry->getCanSale() ? 1 : 0;
+    }
+    EXPECT_EQ(forSale, 873);
+    EXPECT_THAT(daily, IsSupersetOf({Pair(999, 619), Pair(99, 251), Pair(9999, 131)}));
+    EXPECT_THAT(sale, IsSupersetOf({Pair(1, 871), Pair(0, 127)}));
+    EXPECT_THAT(largest, IsSupersetOf({Pair(999, 678), Pair(9999, 218), Pair(99, 155)}));
+    EXPECT_EQ(sale.rbegin()->first, 1200);
+
+    const Material& crystal = *ItemService::getInstance().getMaterialById(759);
+    EXPECT_EQ(std::tuple(crystal.getDailyLimit(), crystal.getCanSale(), crystal.getSale(),
+                         crystal.getMaxQuantity()),
+              std::tuple(999, false, 0, 999));
 }
 
 TEST_F(Catalogues, OnlyPetItemsHaveAUse) {
