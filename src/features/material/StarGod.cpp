@@ -35,7 +35,7 @@ void UserStarGod::update(nxq::View row) {
 }
 
 std::string UserStarGod::getInfo() const {
-    return StarGodService::getInstance().getInfoByLevel(getMaterialId(), _level);
+    return StarGodService::getInstance().getInfoByLevel(getMaterialId(), std::to_string(_level));
 }
 
 }  // namespace material

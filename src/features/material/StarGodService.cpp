@@ -71,12 +71,12 @@ std::optional<StarGodEffect> StarGodService::getStarGodEffect(int id, int level)
     return StarGodEffectConfig::getInstance().find(id, level);
 }
 
-std::string StarGodService::getInfoByLevel(int id, int level) const {
+std::string StarGodService::getInfoByLevel(int id, std::string_view level) const {
     const auto* god = dynamic_cast<const StarGod*>(getMaterialById(id));
     if (!god) return {};
 
-    const auto effect = getStarGodEffect(id, level);
-    std::string info = replaceAll(god->getInfo(), "#L#", std::to_string(level));
+    const auto effect = StarGodEffectConfig::getInstance().find(id, level);
+    std::string info = replaceAll(god->getInfo(), "#L#", level);
     info = replaceAll(info, "#V#", effect ? nxq::formatNumber(effect->effect) : "");
     return replaceAll(info, " ", "\n") + "\n";
 }

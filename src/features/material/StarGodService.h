@@ -25,8 +25,9 @@ public:
     /// The effects in a pet's slots, "4:3#-1#0": an id and a level, a locked and an empty slot.
     static std::vector<StarGodEffect> getStarGodEffects(std::string_view slots);
     static std::optional<StarGodEffect> getStarGodEffect(int id, int level);
-    /// Name, level and effect, each ended by a line break. Empty for an unknown id.
-    std::string getInfoByLevel(int id, int level) const;
+    /// Name, level and effect, each ended by a line break. Empty for an unknown id. The level is
+    /// taken as written, as the slots' effects take it.
+    std::string getInfoByLevel(int id, std::string_view level) const;
 
     static Icon getIcon(int id) { return StarGodIconFactory.getIcon(id); }
     engine::NodePtr getIconSprite(int id) const override;

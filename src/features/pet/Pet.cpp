@@ -26,6 +26,10 @@ void take(std::string& field, nxq::View value) {
     field = value.text().value_or(field);
 }
 
+void take(nxq::Value& field, nxq::View value) {
+    if (value.present()) field = value.raw();
+}
+
 void take(PetBattleProperty& field, nxq::View value) {
     if (const auto text = value.text()) field = PetBattleProperty(*text);
 }
@@ -53,6 +57,11 @@ PetPtr Pet::parse(nxq::View record, bool withSummoned) {
     pet->_gift = parseGift(record);
     pet->read(record, withSummoned);
     return pet;
+}
+
+void Pet::update(nxq::View record) {
+    read(record, true);
+    take(_starGodArr, record["sl"]);
 }
 
 void Pet::read(nxq::View record, bool withSummoned) {

@@ -25,7 +25,7 @@ class Pet {
 public:
     static PetPtr parse(nxq::View record);
     /// Takes the keys that the record has, and keeps the rest.
-    void update(nxq::View record) { read(record, true); }
+    void update(nxq::View record);
 
     int getId() const { return _id; }
     const std::string& getName() const { return _name; }
@@ -45,8 +45,9 @@ public:
 
     bool isElite() const { return _isElite; }
     void setElite(bool elite) { _isElite = elite; }
-    int getPlace() const { return _place; }
-    void setPlace(int place) { _place = place; }
+    /// As the server sent it.
+    nxq::View getPlace() const { return _place; }
+    void setPlace(nxq::Value place) { _place = std::move(place); }
 
     // Skills and equipment
 
@@ -163,7 +164,9 @@ private:
     PetBattleProperty _petBattleIProperty;
     std::string _starGodSlotSequence;
     int _starGodPower = 0;
-    int _place = 0;
+    /// The star-god list, as sent. Only an update brings it, and nothing reads it.
+    nxq::Value _starGodArr;
+    nxq::Value _place;
     bool _isElite = false;
     std::string _petCountItemString;
     int _petExtremePower = 0;

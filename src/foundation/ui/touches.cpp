@@ -106,10 +106,11 @@ engine::TouchListener& addCellTapListener(Node& cell, CellTap tap) {
         state->longPressTimer.reset();
         callIfSet(onRelease);
     };
-    const auto ended = [&cell, state, released, onTap = tap.onTap](const Touch& touch) {
+    const auto ended = [&cell, state, released, tap](const Touch& touch) {
         released(touch);
-        if (state->longPressed || cell.isClippedAt(touch.location)) return;
-        if (CoordinateController::isClosed(touch.start, touch.location)) callIfSet(onTap);
+        if (state->longPressed) return;
+        if (!tap.mayEndOutsideList && cell.isClippedAt(touch.location)) return;
+        if (CoordinateController::isClosed(touch.start, touch.location)) callIfSet(tap.onTap);
     };
     return cell.addTouchListener({
         .onBegan = began,

@@ -68,6 +68,8 @@ struct CellTap {
     Callback onRelease;
     /// When the finger has not moved at all for a second. No tap follows it.
     Callback onLongPress;
+    /// Whether a tap may end outside the list, near its start, as one on a pack tile may.
+    bool mayEndOutsideList = false;
 };
 
 /// The tap of a cell in a list: it begins inside the cell, begins and ends inside the list, and

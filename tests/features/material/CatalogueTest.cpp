@@ -1,3 +1,6 @@
+#include <map>
+#include <tuple>
+
 #include "features/material/ClothesService.h"
 #include "features/material/GuardStoneService.h"
 #include "features/material/ItemService.h"
@@ -36,6 +39,28 @@ TEST_F(Catalogues, EveryRowParsesAndHasItsPicture) {
     EXPECT_TRUE(isDefault(MaterialFactory::getIconSprite(MaterialType::TYPE_PET, 1)));
 }
 
+/// The limits of a content drop-in: the most common values of the columns that feed the base.
+TEST_F(Catalogues, ItemsKeepTheirCommonLimits) {
+    std::map<std::int64_t, int> daily, sale, largest;
+    int forSale = 0;
+    for (const auto& [id, entry] : ItemService::getInstance().getMaterialsMap()) {
+        ++daily[entry->getDailyLimit()];
+        ++sale[entry->getSale()];
+        ++largest[entry->getMaxQuantity()];
+        forSale += entry->getCanSale() ? 1 : 0;
+    }
+    EXPECT_EQ(forSale, 873);
+    EXPECT_THAT(daily, IsSupersetOf({Pair(999, 619), Pair(99, 251), Pair(9999, 131)}));
+    EXPECT_THAT(sale, IsSupersetOf({Pair(1, 871), Pair(0, 127)}));
+    EXPECT_THAT(largest, IsSupersetOf({Pair(999, 678), Pair(9999, 218), Pair(99, 155)}));
+    EXPECT_EQ(sale.rbegin()->first, 1200);
+
+    const Material& crystal = *ItemService::getInstance().getMaterialById(759);
+    EXPECT_EQ(std::tuple(crystal.getDailyLimit(), crystal.getCanSale(), crystal.getSale(),
+                         crystal.getMaxQuantity()),
+              std::tuple(999, false, 0, 999));
+}
+
 TEST_F(Catalogues, OnlyPetItemsHaveAUse) {
     const auto& uses = MaterialUseService::getInstance();
     int usable = 0;
@@ -69,10 +94,12 @@ TEST_F(Catalogues, StarGodsTellTheirEffects) {
                             StarGodEffect{Type::FIRSTVIGOUR, 25}));
 
     const auto& gods = StarGodService::getInstance();
-    EXPECT_EQ(gods.getInfoByLevel(4, 3), "战星\nLv.3\n增加物攻值200\n");
-    EXPECT_THAT(gods.getInfoByLevel(8, 5), EndsWith("增加闪避率0.05\n"));
-    EXPECT_THAT(gods.getInfoByLevel(4, 7), EndsWith("增加物攻值\n"));
-    EXPECT_EQ(gods.getInfoByLevel(28, 1), "");
+    EXPECT_EQ(gods.getInfoByLevel(4, "3"), "战星\nLv.3\n增加物攻值200\n");
+    EXPECT_THAT(gods.getInfoByLevel(8, "5"), EndsWith("增加闪避率0.05\n"));
+    EXPECT_THAT(gods.getInfoByLevel(4, "7"), EndsWith("增加物攻值\n"));
+    EXPECT_EQ(gods.getInfoByLevel(4, "03"), "战星\nLv.03\n增加物攻值\n")
+        << "as the effects read it";
+    EXPECT_EQ(gods.getInfoByLevel(28, "1"), "");
 }
 
 TEST_F(Catalogues, OnlySomeKindsKeepTheUsedUpCount) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 
 #include <fmt/ranges.h>
@@ -32,6 +33,13 @@ pet::PetPtr petWith(const nxq::Value& fields) {
     nxq::Value all = record(50);
     all.update(fields);
     return pet::Pet::parse(all);
+}
+
+bool showsText(const Node& node, std::string_view part) {
+    const auto* label = dynamic_cast<const engine::Label*>(&node);
+    if (label && label->getString().find(part) != std::string::npos) return true;
+    return std::ranges::any_of(node.getChildren(),
+                               [part](const auto& child) { return showsText(*child, part); });
 }
 
 Ids upTo(int last) {
@@ -98,6 +106,21 @@ TEST_F(Screens, APushRemovesTheRightTilesAndAnEmptyPackIsBlank) {
     EXPECT_EQ(text("level"), "9");
 }
 
+TEST_F(Screens, ATileTapMayEndJustOutsideTheList) {
+    openPack(upTo(9));
+    const Node& list = node("listview");
+    const engine::Vec2 edge = list.convertToWorldSpace({list.getContentSize().width, 0});
+    for (const auto& tile : list.getChildren()) {
+        const Node& pet = *tile->seek("pet");
+        const engine::Vec2 start{edge.x - 5, pet.convertToWorldSpace({0, 60}).y};
+        if (!pet.contains(start)) continue;
+        drag(start, start + engine::Vec2{15, 0});
+        EXPECT_EQ(text("level"), std::to_string(dynamic_cast<PetView&>(*tile).getPet()->getId()));
+        return;
+    }
+    FAIL() << "no tile crosses the list's right edge";
+}
+
 TEST_F(Screens, ChangesBeyondTheTwentyTilesLeaveThemAlone) {
     openPack(upTo(25));
     reply("2_1_2", packOf(upTo(26), {26}));
@@ -148,6 +171,16 @@ TEST_F(Screens, TheProfileBearsUnknownStarGodsAndStones) {
     EXPECT_EQ(node("empty").getOpacity(), 0);
     tap(node("item").child("equip"));
     EXPECT_EQ(dynamic_cast<engine::Label&>(*scene().seek("oldname")).getString(), "");
+}
+
+TEST_F(Screens, BothStarGodTabsReadASlotLevelAsWritten) {
+    const auto pet = petWith({{"sgs", "4:03#0#-1"}});
+    open<StarGodPanel>(pet);
+    tap(node("icon1"));
+    EXPECT_TRUE(showsText(scene(), "Lv.03"));
+    EXPECT_FALSE(showsText(scene(), "200")) << "the table has no effect at the level 03";
+    open<PropertyPanel>(pet);
+    EXPECT_EQ(text("s2"), "-");
 }
 
 TEST_F(Screens, TheSwapPickerFillsTheBoxesThatItHas) {

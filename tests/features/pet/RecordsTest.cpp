@@ -30,7 +30,7 @@ TEST_F(Records, PropertiesKeepTheirPlacesAndOnlyFinalOnesAreClamped) {
 
 TEST_F(Records, AnUpdateKeepsWhatItDoesNotName) {
     const auto pet = Pet::parse(nxq::Value::parse(R"({"id": "7", "gt": 5, "pr": 2, "ce": 1,
-        "czdlv": {"gsv": 40, "lv": 1}, "sppl": {"id": 8, "gt": 0, "srpi": 7, "sppl": {}}})"));
+        "p": "b2", "czdlv": {"gsv": 40, "lv": 1}, "sppl": {"id": 8, "gt": 0, "srpi": 7, "sppl": {}}})"));
     pet->update(nxq::Value{{"ce", 5e9}, {"gt", nullptr}, {"czdlv", {{"lv", 2}}}});
     EXPECT_EQ(pet->getId(), 7);
     EXPECT_EQ(pet->getCurExp(), 5'000'000'000);
@@ -38,6 +38,7 @@ TEST_F(Records, AnUpdateKeepsWhatItDoesNotName) {
     EXPECT_TRUE(pet->isElite());
     EXPECT_EQ(pet->getCurGuardStonePower(), 40);
     EXPECT_EQ(pet->getCurLevelPower(), 2);
+    EXPECT_EQ(pet->getPlace().raw(), "b2") << "as sent";
     EXPECT_FALSE(pet->isSummonedPet());
     ASSERT_TRUE(pet->getSummonedPet());
     EXPECT_TRUE(pet->getSummonedPet()->isSummonedPet());

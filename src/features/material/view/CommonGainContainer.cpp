@@ -18,26 +18,62 @@ constexpr auto FADE_IN = 0.5s;
 
 }  // namespace
 
-void CommonGainContainer::init() {
-    _layout = &loadLayout("res/material/gain/material_container.csb");
-    fitAround(placeRows());
+AbstractGainContainer::AbstractGainContainer(std::vector<MaterialCommonData> goods,
+                                             Callback<> onClosed, std::string containerLayout,
+                                             std::string rowLayout)
+    : _goods(std::move(goods)),
+      _onClosed(std::move(onClosed)),
+      _containerLayout(std::move(containerLayout)),
+      _rowLayout(std::move(rowLayout)) {}
+
+void AbstractGainContainer::init() {
+    _layout = &loadLayout(_containerLayout);
+}
+
+void AbstractGainContainer::toShow() {
+    _toShow();
     closeOnTouch();
 }
 
-void CommonGainContainer::toShow() {
+engine::Node* AbstractGainContainer::getPosition(int index, int size) const {
+    return _layout->getChildByName(fmt::format("container{}", calculatePosition(index, size)));
+}
+
+void AbstractGainContainer::closeOnTouch() {
+    Node& body = _layout->child(BODY);
+    const auto onBegan = [this, &body](const engine::Touch& touch) {
+        if (CoordinateController::isTouch(touch, body)) {
+            close();
+            std::exchange(_onClosed, nullptr)();
+        }
+        return true;
+    };
+    body.addTouchListener({.onBegan = onBegan, .swallows = true});
+}
+
+void CommonGainContainer::_toShow() {
     modal::create(shared_from_this());
     setOpacity(0);
     runAction(engine::action::fadeIn(FADE_IN));
+    fitAround(process());
 }
 
-std::vector<engine::Node*> CommonGainContainer::placeRows() {
-    const int size = static_cast<int>(_goods.size());
+int CommonGainContainer::calculatePosition(int index, int size) const {
+    if (size > 3) return 3 + index;
+    return size == 2 ? 1 + index : index;
+}
+
+std::vector<engine::Node*> CommonGainContainer::process() {
+    const int size = static_cast<int>(getGoods().size());
     std::vector<Node*> slots;
-    for (int index = 0; const MaterialCommonData& good : _goods) {
-        const auto name = fmt::format("container{}", calculatePosition(++index, size));
-        Node* slot = _layout->getChildByName(name);
+    for (int currentIndex = 1; currentIndex <= size; ++currentIndex) {
+        const MaterialCommonData& good = getGoods()[currentIndex - 1];
+        Node* slot = getPosition(currentIndex, size);
         if (!slot) break;
-        slot->addChild(GainPanelFactory::getPanel(good));
+        const auto panel = GainPanelFactory::getPanel(good.getType())(good, getRowLayout());
+        panel->handler(
+            [slot](const std::shared_ptr<CommonGainView>& view) { slot->addChild(view); });
+        panel->destory();
         slots.push_back(slot);
     }
     return slots;
@@ -54,26 +90,15 @@ void CommonGainContainer::fitAround(const std::vector<Node*>& slots) {
         high = glm::max(high, slot->getPosition());
     }
 
-    Node& body = _layout->child(BODY);
+    engine::Layout& layout = getLayout();
+    Node& body = layout.child(BODY);
     const Vec2 shift = body.getPosition() - (low + high) / 2.f;
     for (Node* slot : slots) slot->setPosition(slot->getPosition() + shift);
 
     const Vec2 size = body.getContentSize().extent() + (high - low);
     body.setContentSize({size.x, size.y});
-    _layout->child("header").setPositionY(body.getBoundingBox().top());
-    _layout->child("footer").setPositionY(body.getBoundingBox().y);
-}
-
-void CommonGainContainer::closeOnTouch() {
-    Node& body = _layout->child(BODY);
-    const auto onBegan = [this, &body](const engine::Touch& touch) {
-        if (CoordinateController::isTouch(touch, body)) {
-            close();
-            std::exchange(_onClosed, nullptr)();
-        }
-        return true;
-    };
-    body.addTouchListener({.onBegan = onBegan, .swallows = true});
+    layout.child("header").setPositionY(body.getBoundingBox().top());
+    layout.child("footer").setPositionY(body.getBoundingBox().y);
 }
 
 }  // namespace material

@@ -15,33 +15,38 @@ constexpr engine::TextStyle AMOUNT_STYLE{.fontSize = 20, .color = {255, 248, 60}
 
 struct CommonGainpanel : AbstractGainPanel {
     using AbstractGainPanel::AbstractGainPanel;
-
-    engine::NodePtr createIcon() const override {
-        return MaterialFactory::getSlotIcon(getData().getType(), getData().getId());
-    }
 };
 
 struct PetPanel : AbstractGainPanel {
     using AbstractGainPanel::AbstractGainPanel;
-
-    engine::NodePtr createIcon() const override {
-        const auto icon = pet::PetIconLoader::getCircleIcon(getData().getId());
-        icon->setScale(PET_SCALE);
-        return icon;
-    }
 };
+
+template <class P>
+std::unique_ptr<AbstractGainPanel> make(const MaterialCommonData& good,
+                                        std::string_view rowLayout) {
+    return std::make_unique<P>(good, rowLayout);
+}
+
+engine::NodePtr iconOf(int type, int id) {
+    if (type != GRANTED_PET) return MaterialFactory::getSlotIcon(type, id);
+    const auto icon = pet::PetIconLoader::getCircleIcon(id);
+    icon->setScale(PET_SCALE);
+    return icon;
+}
 
 }  // namespace
 
-void AbstractGainPanel::init() {
-    const Node& row = addChild(engine::Layout::require("res/material/gain/container.csb"));
-    row.child("icon").addChild(createIcon());
-    row.child("num").add<engine::Label>(fmt::format("X{}", _good.getNum()), AMOUNT_STYLE);
+std::shared_ptr<CommonGainView> GainViewFactory::create(int type, int id, std::int64_t num,
+                                                        std::string_view rowLayout) {
+    const auto row = engine::Layout::require(rowLayout);
+    const auto view = engine::create<CommonGainView>(row, row->child("icon"), row->child("num"));
+    view->setIcon(iconOf(type, id));
+    view->setNum(engine::create<engine::Label>(fmt::format("X{}", num), AMOUNT_STYLE));
+    return view;
 }
 
-std::shared_ptr<AbstractGainPanel> GainPanelFactory::getPanel(const MaterialCommonData& good) {
-    if (good.getType() == GRANTED_PET) return engine::create<PetPanel>(good);
-    return engine::create<CommonGainpanel>(good);
+GainPanelFactory::Maker GainPanelFactory::getPanel(int type) {
+    return type == GRANTED_PET ? &make<PetPanel> : &make<CommonGainpanel>;
 }
 
 }  // namespace material

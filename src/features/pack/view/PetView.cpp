@@ -14,7 +14,8 @@ void PetView::init() {
     setContentSize(_tile->getContentSize());
     initData();
     uihelper::addCellTapListener(*_tile, {.onTap = [this] { _onTap(*this); },
-                                          .onPress = [this] { uihelper::onClickNode(*_tile); }});
+                                          .onPress = [this] { uihelper::onClickNode(*_tile); },
+                                          .mayEndOutsideList = true});
 }
 
 void PetView::initData() {

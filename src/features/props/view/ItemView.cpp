@@ -35,10 +35,6 @@ void ItemView::update(const UserMaterialPtr& holding) {
     _data = holding;
 }
 
-void ItemView::setSelected(bool selected) {
-    _view->child("ring").setVisible(selected);
-}
-
 void ItemView::destory() {
     Node& box = _view->child("props-box");
     box.child("icon").removeAllChildren();

@@ -21,7 +21,6 @@ public:
 
     /// Without a holding it is `destory`.
     void update(const UserMaterialPtr& holding);
-    void setSelected(bool selected);
     bool isVisible() const { return _data != nullptr; }
     const UserMaterialPtr& getData() const { return _data; }
     /// Empties and hides the cell for good.

@@ -71,18 +71,12 @@ void PropsPanel::reloadItem(const material::HoldingList& holdings) {
 
 void PropsPanel::fillCell(Node& cell, std::size_t index) {
     const UserMaterialPtr& holding = _datas[index];
-    ItemView::bind(cell, holding, std::bind_front(&PropsPanel::selected, this))
-        .setSelected(holding == _data);
+    ItemView::bind(cell, holding, std::bind_front(&PropsPanel::selected, this));
 }
 
 void PropsPanel::selected(const UserMaterialPtr& holding) {
     _data = holding || _datas.empty() ? holding : _datas.front();
     showDetail(*_view, _data);
-    for (std::size_t index = 0; index < _datas.size(); ++index) {
-        if (Node* cell = _tableView->getCell(index)) {
-            ItemView::of(*cell).setSelected(_datas[index] == _data);
-        }
-    }
 }
 
 void PropsPanel::toUse() {

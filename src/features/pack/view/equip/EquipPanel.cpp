@@ -126,11 +126,12 @@ void EquipPanel::confirmReplacing(const UserMaterialPtr& guard) {
     });
 }
 
-/// The server expects the whole quantity, and takes one stone.
+/// The server expects the whole quantity, and takes one stone. No indicator shows, but the panel
+/// stays busy until the reply, or a second tap would spend a second stone.
 void EquipPanel::toEquip(const material::UserMaterial& guard) {
     GuardStoneService::getInstance().useMaterial(
         guard.getMaterialId(), guard.getQuantity(), {_pet->getId()},
-        guarded([this](nxq::View reply) { onEquipped(reply); }));
+        guarded(modal::holdBusy(), [this](nxq::View reply) { onEquipped(reply); }));
 }
 
 void EquipPanel::onEquipped(nxq::View reply) {

@@ -35,7 +35,8 @@ int numberOrZero(std::string_view text) {
     return nxq::toInteger<int>(nxq::parseNumber(text)).value_or(0);
 }
 
-void showStarGod(Node& holder, int id, int level) {
+/// The level stays as written, so that this tab and the property tab agree on a slot's effect.
+void showStarGod(Node& holder, int id, std::string_view level) {
     const StarGodService& service = StarGodService::getInstance();
     const material::Material* starGod = service.getMaterialById(id);
     const auto icon = starGod ? service.getIconSprite(id) : material::createDefaultIcon();
@@ -56,7 +57,7 @@ std::vector<std::string> slotsOf(const pet::Pet& pet) {
 void showSlot(Node& holder, std::string_view slot, int unlockLevel) {
     const auto parts = util::string::split(slot, ":");
     if (parts.size() > 1) {
-        showStarGod(holder, numberOrZero(parts[0]), numberOrZero(parts[1]));
+        showStarGod(holder, numberOrZero(parts[0]), parts[1]);
     } else if (slot == "-1") {
         fillHolder(holder,
                    engine::create<engine::Sprite>("activity/pack/profile/stargod/icon_suo.png"));
