@@ -3,12 +3,14 @@
 // object. It is also the player of the tour that one of them watches.
 
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <limits>
 #include <map>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "tools/bench/Plan.h"
 #include "tools/bench/Tour.h"
@@ -147,15 +149,21 @@ int main(int argc, char** argv) {
     bench::addBenchmarks(plan);
 
     bench::Keeping reporter;
-    // The JSON stands alone on the standard output.
+    // The JSON stands alone on the standard output, so what the reporter and the client print on
+    // the way, and the processes that they start, go to the error output.
+    const int output = json ? dup(STDOUT_FILENO) : -1;
     if (json) {
         reporter.SetOutputStream(&std::cerr);
         reporter.SetErrorStream(&std::cerr);
+        dup2(STDERR_FILENO, STDOUT_FILENO);
     }
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     bench::summarise(reporter);
     if (json) {
+        std::fflush(stdout);
+        dup2(output, STDOUT_FILENO);
+        close(output);
         fmt::print("{}\n", bench::figures().dump(2));
     } else {
         bench::printSummary();

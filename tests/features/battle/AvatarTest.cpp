@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <fmt/format.h>
 
 #include "engine/Scheduler.h"
@@ -405,22 +407,86 @@ TEST_F(AvatarTest, AMirroredMovieGoesBackAsItCame) {
     EXPECT_EQ(art->child("wenzi/word").getScale().x, 1);
 }
 
+void decodePictures() {
+    auto& textures = TextureCache::getInstance();
+    while (textures.isDecoding()) {
+        textures.waitForDecoding();
+        Director::getInstance().poll();
+    }
+}
+
+/// The pool is filled a few movies in each frame.
+void runFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) Scheduler::getInstance().update();
+}
+
+void finishLoading() {
+    decodePictures();
+    runFrames(20);
+}
+
+std::vector<std::string> linesAfter(const std::string& prefix,
+                                    const std::vector<std::string>& lines) {
+    std::vector<std::string> rest;
+    for (const std::string& line : lines) {
+        const auto at = line.find(prefix);
+        if (at == line.npos) continue;
+        const std::string tail = line.substr(at + prefix.size());
+        rest.push_back(tail.substr(0, tail.find(' ')));
+    }
+    return rest;
+}
+
+std::vector<std::string> printedLines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(AvatarTest, TheCacheListsEachPictureAsOftenAsNamedAndMakesOneMovieOfEachLayout) {
+    internal::CaptureStdout();
+    cache->initCache({8, 8}, {201351, 100001, 201351}, {}, note("loaded"));
+    finishLoading();
+    EXPECT_THAT(heard, ElementsAre("loaded"));
+    const auto loaded = linesAfter("loadImage  ", log.takeLines());
+    cache->dispose();
+    const auto printed = printedLines(internal::GetCapturedStdout());
+    takeErrors();  // The test has only some of the movies.
+
+    // The five fixed pictures, two buffs, 29 effects and two skills of two sheets each.
+    ASSERT_THAT(loaded, SizeIs(40));
+    EXPECT_THAT(
+        std::vector(loaded.begin(), loaded.begin() + 5),
+        ElementsAre("battle/battleui.png", "battle/battlecard.png", "battle/fightui/fightui.png",
+                    "battle/result/battleresult.png", "battle/battle_bg/default.png"));
+    EXPECT_THAT(std::vector(loaded.begin() + 5, loaded.begin() + 7),
+                Each("battle/buff/buff_8/buff_8.png"));
+    EXPECT_THAT(std::vector(loaded.begin() + 34, loaded.end()),
+                ElementsAre("battle/fightui/fightui.png", "battle/result/battleresult.png",
+                            "battle/skill/skill_201351/skill_201351_1.png",
+                            "battle/skill/skill_201351/skill_201351_2.png",
+                            "battle/skill/skill_201351/skill_201351_1.png",
+                            "battle/skill/skill_201351/skill_201351_2.png"));
+
+    EXPECT_THAT(std::vector(printed.begin(), printed.begin() + 2), Each("initBuffPngs  8"));
+    const auto made = linesAfter("BattleMovieCache add ", printed);
+    ASSERT_THAT(made, SizeIs(23 + 2));
+    EXPECT_EQ(made[0], effectMoviePath("avatar_remote_attack"));
+    EXPECT_EQ(made[11], effectMoviePath("battle_behit_remote"));
+    EXPECT_THAT(
+        std::vector(made.begin() + 12, made.begin() + 18),
+        ElementsAre("battle/fightui/fightui_mid.csb", "battle/fightui/fightui_left.csb",
+                    "battle/fightui/fightui_right.csb", "battle/result/battlewin.csb",
+                    "battle/result/battlelose.csb", effectMoviePath("avatar_change_effect")));
+    EXPECT_EQ(made[22], effectMoviePath("battle_counter"));
+    EXPECT_THAT(std::vector(made.begin() + 23, made.end()),
+                ElementsAre(buffMoviePath(8), "battle/skill/skill_201351/skill_201351.csb"));
+    EXPECT_THAT(linesAfter("BattleMovieCache remove ", printed), UnorderedElementsAreArray(made));
+}
+
 TEST_F(AvatarTest, TheCacheLoadsABattlesPicturesAndReleasesThemEvenInMidLoad) {
     auto& textures = TextureCache::getInstance();
-    const auto pictures = [&] {
-        while (textures.isDecoding()) {
-            textures.waitForDecoding();
-            Director::getInstance().poll();
-        }
-    };
-    // The pool is filled a few movies in each frame.
-    const auto frames = [](int count) {
-        for (int frame = 0; frame < count; ++frame) Scheduler::getInstance().update();
-    };
-    const auto finishLoading = [&] {
-        pictures();
-        frames(20);
-    };
     const std::string picture = "pet/peticon/pet_1.png";
     cache->initCache({8}, {100001, 201351, 201351}, {83}, note("loaded"));
     finishLoading();
@@ -436,11 +502,11 @@ TEST_F(AvatarTest, TheCacheLoadsABattlesPicturesAndReleasesThemEvenInMidLoad) {
     finishLoading();
     BattleCache halfFilled;
     halfFilled.initCache({8}, {100001}, {1}, note("too late"));
-    pictures();
-    frames(1);
+    decodePictures();
+    runFrames(1);
     EXPECT_THAT(heard, SizeIs(1));
     halfFilled.dispose();
-    frames(20);
+    runFrames(20);
     EXPECT_THAT(heard, SizeIs(1));
     EXPECT_EQ(textures.getTextureForKey(picture), nullptr);
     takeErrors();  // That all a battle's files exist is for the journeys to show.

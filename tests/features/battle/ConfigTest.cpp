@@ -1,9 +1,12 @@
 #include <set>
 
+#include "features/battle/cache/BattleCache.h"
+#include "features/battle/command/BattleUtil.h"
 #include "features/battle/config/BattleConfig.h"
 #include "features/battle/config/BuffEffectConfig.h"
 #include "features/battle/config/FormationNames.h"
-#include "features/battle/config/RaceTypeRules.h"
+#include "features/battle/entity/BattleContainer.h"
+#include "features/battle/entity/BattleContentUtil.h"
 #include "tests/support/EngineTest.h"
 
 namespace battle {
@@ -56,19 +59,33 @@ TEST_F(Config, OnlyKnownNegativeCodesDisableAnAttack) {
 }
 
 TEST_F(Config, RestraintIsBetweenDominantRaceTypes) {
+    BattleContainer container;
+    container.addToBaseLayer();
+    const Params content;
+    BattleContentUtil::setContentProperty(content, BattleContentUtil::PN_CONTAINER,
+                                          std::ref(container));
+    BattleContentUtil::setContentProperty(content, BattleContentUtil::PN_BATTLE_CACHE,
+                                          std::make_shared<BattleCache>());
+    const BattleConfig config;
+
     const std::tuple<Ids, Ids, double> cases[] = {
         {{3}, {4}, 1.3},   {{4}, {3}, 0.7},      {{3, 2}, {4, 2}, 1.3},
         {{3}, {4, 22}, 1}, {{4, 21}, {22}, 1.5}, {{21, 22}, {23}, 0.5},
         {{21}, {5}, 1.3},  {{}, {4}, 1},         {{99, 3}, {-1, 4}, 1.3},
     };
-    for (const auto& [source, target, expected] : cases) {
-        EXPECT_EQ(getRestraintCoefficient(source, target), expected)
-            << testing::PrintToString(std::tie(source, target));
+    for (const auto& [sourceTypes, targetTypes, expected] : cases) {
+        FighterInfo sourceInfo, targetInfo;
+        sourceInfo.setRaceTypeIds(sourceTypes);
+        targetInfo.setRaceTypeIds(targetTypes);
+        const BattleFighter source(sourceInfo, content, false), target(targetInfo, content, true);
+        EXPECT_EQ(BattleUtil::getRestraintCoefficient(source, target, config), expected)
+            << testing::PrintToString(std::tie(sourceTypes, targetTypes));
     }
     EXPECT_EQ(BattleConfig::weakEffRestraintCoeff(), 0.8);
     EXPECT_EQ(BattleConfig::strongEffRestraintCoeff(), 1.2);
-    EXPECT_EQ(checkTableMatch(Ids{3, 22, 21}, GOD_RACE_TYPES), 22);
-    EXPECT_EQ(checkTableMatch(Ids{3, 4}, GOD_RACE_TYPES), 0);
+    EXPECT_EQ(BattleUtil::checkTableMatch(Ids{3, 22, 21}, GOD_RACE_TYPES), 22);
+    EXPECT_EQ(BattleUtil::checkTableMatch(Ids{3, 4}, GOD_RACE_TYPES), 0);
+    container.clear();
 }
 
 TEST_F(Config, BuffTextsSplitIntoWordsThenArt) {

@@ -209,7 +209,7 @@ TEST(Record, OptionalPartsTellAbsentFromEmpty) {
         "1cr": {"cl": [{"r": 3}]},
         "ir": {"bomrs": [{"ii": "9", "hcs": "1,2", "ds": "30,40"}],
                "buffrs": [{"c": {"tl": [{"bs": "1,3"}, {"bs": ""}]}}]},
-        "1er": [{"le": 0, "fro": 1, "fpo": "1#2"}, {"le": "2", "fro": 1, "fpn": "10#20"}]})"));
+        "1er": [{"le": 0, "fro": 1, "fpo": "1#2"}, {"le": "2", "fro": 1, "fpn": "10##30"}]})"));
     const BattleResult full = parse(record);
 
     EXPECT_THAT(full.dropItemDatas.value(), IsEmpty());
@@ -230,8 +230,12 @@ TEST(Record, OptionalPartsTellAbsentFromEmpty) {
 
     const auto& gains = full.gainExpResult->gainExpInfoList;
     EXPECT_FALSE(gains.at(0).oldFaceId || gains.at(0).oldProperty);
-    EXPECT_EQ(gains.at(1).newProperty->physicalAttack(), 20);
-    EXPECT_FALSE(gains.at(1).newProperty->physicalDefence());
+    // An empty piece stands for its own value only.
+    const PetBattleProperty& after = *gains.at(1).newProperty;
+    EXPECT_EQ(std::tuple(after.maxHp(), after.physicalAttack(), after.physicalDefence()),
+              std::tuple(10, std::nullopt, 30));
+    EXPECT_EQ(after.getPropertyByPropertyId(3), 30);
+    EXPECT_FALSE(after.magicAttack() || after.speed() || after.getPropertyByPropertyId(2));
     EXPECT_EQ(PetBattleProperty::getPropertyDescByPropertyId(8), "速度");
 }
 

@@ -7,8 +7,8 @@
 
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
-#include "features/battle/config/RaceTypeConfig.h"
-#include "features/battle/config/RaceTypeRules.h"
+#include "features/battle/command/BattleUtil.h"
+#include "features/battle/config/BattleConfig.h"
 #include "features/pet/PetService.h"
 
 namespace battle {
@@ -41,7 +41,7 @@ void addPart(engine::Node& card, std::string name, Vec2 corner) {
 }
 
 std::string frameSuffix(const pet::PetDictionary& kind) {
-    const int dominant = getOneRaceTypeByPriority(kind.getAttArr());
+    const int dominant = BattleUtil::getOneRaceTypeByPriority(kind.getAttArr(), BattleConfig());
     return std::ranges::count(GOD_RACE_TYPES, dominant) > 0 ? fmt::format("_{}", dominant) : "";
 }
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <span>
 
+#include "features/battle/command/BattleUtil.h"
 #include "features/battle/config/RaceTypeConfig.h"
-#include "features/battle/config/RaceTypeRules.h"
 #include "foundation/util/blend/BlendDecorator.h"
 #include "foundation/util/log.h"
 
@@ -88,8 +88,8 @@ FrameRange nthRange(int index, int frames) {
 
 /// The plain range comes first, then one for each god type.
 FrameRange rangeByGodType(const IdList& raceTypeIds, int frames) {
-    const int godType = checkTableMatch(raceTypeIds, GOD_RACE_TYPES);
-    return nthRange(std::max(0, indexOf(godType, GOD_RACE_TYPES)), frames);
+    const int godType = BattleUtil::checkTableMatch(raceTypeIds, GOD_RACE_TYPES);
+    return nthRange(std::max(0, BattleUtil::indexOf(godType, GOD_RACE_TYPES)), frames);
 }
 
 /// For the movies above the fighters, which are never mirrored.

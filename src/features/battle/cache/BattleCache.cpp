@@ -19,19 +19,17 @@ constexpr std::array BASE_IMAGES{"battle/battleui.png", "battle/battlecard.png",
                                  "battle/fightui/fightui.png", "battle/result/battleresult.png",
                                  "battle/battle_bg/default.png"};
 constexpr std::array SHEETS{"battle/battleui.plist", "battle/battlecard.plist"};
-constexpr std::array PANELS{"battle/fightui/fightui_mid.csb", "battle/fightui/fightui_left.csb",
-                            "battle/fightui/fightui_right.csb", "battle/result/battlewin.csb",
-                            "battle/result/battlelose.csb"};
 /// Each takes a fraction of a millisecond to make; a battle has some forty.
 constexpr std::size_t MOVIES_PER_FRAME = 6;
 
-struct Effect {
+struct EffectImages {
     std::string_view name;
     /// NAME.png, NAME2.png and so on.
-    int images;
+    int count;
 };
 
-constexpr auto EFFECTS = std::to_array<Effect>({
+/// In the order of loading, after the buffs' pictures.
+constexpr auto EFFECT_IMAGES = std::to_array<EffectImages>({
     {"avatar_remote_attack", 2},
     {"avatar_uniqueskill_effect_back", 2},
     {"avatar_uniqueskill_effect_front", 1},
@@ -42,15 +40,41 @@ constexpr auto EFFECTS = std::to_array<Effect>({
     {"battle_miss", 1},
     {"remote_attacked_effect", 5},
     {"avatar_remote_attack_front", 2},
-    {"avatar_close_attack", 0},
-    {"battle_behit_remote", 0},
     {"avatar_change_effect", 1},
-    {"avatar_use_magic", 0},
     {"battle_summon", 1},
     {"battle_magiced", 1},
     {"battle_heal", 1},
     {"battle_counter", 1},
 });
+/// Loaded once more after the effects, and so released twice.
+constexpr std::array PANEL_IMAGES{"battle/fightui/fightui.png", "battle/result/battleresult.png"};
+
+/// One movie of each is made before the first round, in this order.
+constexpr std::array MOVIES{
+    "battle/battle_effect/avatar_remote_attack/avatar_remote_attack.csb",
+    "battle/battle_effect/avatar_uniqueskill_effect_back/avatar_uniqueskill_effect_back.csb",
+    "battle/battle_effect/avatar_uniqueskill_effect_front/avatar_uniqueskill_effect_front.csb",
+    "battle/battle_effect/battle_bebighit/battle_bebighit.csb",
+    "battle/battle_effect/battle_behit/battle_behit.csb",
+    "battle/battle_effect/battle_block/battle_block.csb",
+    "battle/battle_effect/battle_immunity/battle_immunity.csb",
+    "battle/battle_effect/battle_miss/battle_miss.csb",
+    "battle/battle_effect/remote_attacked_effect/remote_attacked_effect.csb",
+    "battle/battle_effect/avatar_remote_attack_front/avatar_remote_attack_front.csb",
+    "battle/battle_effect/avatar_close_attack/avatar_close_attack.csb",
+    "battle/battle_effect/battle_behit_remote/battle_behit_remote.csb",
+    "battle/fightui/fightui_mid.csb",
+    "battle/fightui/fightui_left.csb",
+    "battle/fightui/fightui_right.csb",
+    "battle/result/battlewin.csb",
+    "battle/result/battlelose.csb",
+    "battle/battle_effect/avatar_change_effect/avatar_change_effect.csb",
+    "battle/battle_effect/avatar_use_magic/avatar_use_magic.csb",
+    "battle/battle_effect/battle_summon/battle_summon.csb",
+    "battle/battle_effect/battle_magiced/battle_magiced.csb",
+    "battle/battle_effect/battle_heal/battle_heal.csb",
+    "battle/battle_effect/battle_counter/battle_counter.csb",
+};
 
 std::string effectImagePath(std::string_view name, int number) {
     return fmt::format("battle/battle_effect/{0}/{0}{1}.png", name,
@@ -70,7 +94,7 @@ std::string buffMoviePath(int artId) {
 BattleMovieCache::BattleMovieCache(std::string path)
     : _path(std::move(path)), _movie(engine::Layout::load(_path)) {
     if (!_movie) _movie = engine::create<engine::Layout>(_path);
-    util::log::debug("BattleMovieCache add " + _path);
+    util::log::StdOut::write("BattleMovieCache add " + _path);
 }
 
 engine::LayoutPtr BattleMovieCache::getAvatarAndTimeLine() {
@@ -91,19 +115,20 @@ void BattleMovieCache::recycle() {
 void BattleMovieCache::dispose() {
     recycle();
     _movie.reset();
-    util::log::debug("BattleMovieCache remove " + _path);
+    util::log::StdOut::write("BattleMovieCache remove " + _path);
 }
 
 void BattleCache::initCache(const IdList& buffArtIds, const IdList& skillIds, const IdList& raceIds,
                             const Callback<>& onLoaded) {
     for (const char* image : BASE_IMAGES) addCache(image);
     for (const int id : buffArtIds) {
-        util::log::debug(fmt::format("initBuffPngs  {}", id));
+        util::log::StdOut::write(fmt::format("initBuffPngs  {}", id));
         addCache(fmt::format("battle/buff/buff_{0}/buff_{0}.png", id));
     }
-    for (const auto& [name, images] : EFFECTS) {
-        for (int number = 1; number <= images; ++number) addCache(effectImagePath(name, number));
+    for (const auto& [name, count] : EFFECT_IMAGES) {
+        for (int number = 1; number <= count; ++number) addCache(effectImagePath(name, number));
     }
+    for (const char* image : PANEL_IMAGES) addCache(image);
     for (const int id : skillIds) {
         const int sheets = UniqueSkillMovieConfig::skillMoviePngNum(id);
         for (int sheet = 1; sheet <= sheets; ++sheet) {
@@ -122,9 +147,7 @@ void BattleCache::initCache(const IdList& buffArtIds, const IdList& skillIds, co
 
 void BattleCache::fillPool(const IdList& buffArtIds, const IdList& skillIds, Callback<> onFilled) {
     for (const char* sheet : SHEETS) engine::SpriteFrameCache::getInstance().addSpriteFrames(sheet);
-    std::vector<std::string> paths;
-    for (const Effect& effect : EFFECTS) paths.push_back(effectMoviePath(effect.name));
-    paths.insert(paths.end(), PANELS.begin(), PANELS.end());
+    std::vector<std::string> paths(MOVIES.begin(), MOVIES.end());
     for (const int id : buffArtIds) paths.push_back(buffMoviePath(id));
     for (const int id : skillIds) {
         if (UniqueSkillMovieConfig::skillMoviePngNum(id) > 0) {
@@ -155,7 +178,7 @@ std::shared_ptr<BattleMovieCache> BattleCache::getCsbCache(std::string_view path
 }
 
 void BattleCache::addCache(std::string imagePath) {
-    if (std::ranges::count(_images, imagePath) == 0) _images.push_back(std::move(imagePath));
+    _images.push_back(std::move(imagePath));
 }
 
 void BattleCache::addPetPicture(int raceId) {

@@ -12,7 +12,9 @@ void BattleStep::execute(const Params& params) {
 }
 
 void BattleStep::failWith(std::string message) {
-    fail(content.set(PN_ERROR_MSG, std::move(message)));
+    BattleContentUtil::setContentProperty(content, BattleContentUtil::PN_ERROR_MSG,
+                                          std::move(message));
+    fail(content);
 }
 
 std::function<void()> BattleStep::later(std::function<void()> rest) {
@@ -20,15 +22,15 @@ std::function<void()> BattleStep::later(std::function<void()> rest) {
 }
 
 BattleBase& BattleStep::battle() const {
-    return content.get(PN_BATTLE);
+    return BattleContentUtil::needContentProperty(content, BattleContentUtil::PN_BATTLE);
 }
 
 BattleContainer& BattleStep::container() const {
-    return content.get(PN_CONTAINER);
+    return BattleContentUtil::needContentProperty(content, BattleContentUtil::PN_CONTAINER);
 }
 
 BattleCache& BattleStep::cache() const {
-    return content.get(PN_BATTLE_CACHE);
+    return BattleContentUtil::needContentProperty(content, BattleContentUtil::PN_BATTLE_CACHE);
 }
 
 void BattleStep::attempt(const std::function<void()>& work) {

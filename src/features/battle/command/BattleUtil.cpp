@@ -1,9 +1,11 @@
 #include "features/battle/command/BattleUtil.h"
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 
 #include "features/battle/command/SemaphoreHelper.h"
+#include "features/battle/config/BattleConfig.h"
 
 namespace battle {
 namespace {
@@ -42,6 +44,36 @@ void BattleUtil::handleBuffChangesSingle(const IdList& added, const IdList& remo
 
 Amount BattleUtil::sum(Amount start, std::span<const Amount> changes) {
     return std::accumulate(changes.begin(), changes.end(), start, add);
+}
+
+double BattleUtil::getRestraintCoefficient(const BattleFighter& source, const BattleFighter& target,
+                                           const BattleConfig& config) {
+    const RaceTypeDefine* sourceType =
+        config.getRaceTypeDefineById(getOneRaceTypeByPriority(source.info().raceTypeIds(), config));
+    if (!sourceType) return 1;
+    return sourceType->getRestraintCoefficientById(
+        getOneRaceTypeByPriority(target.info().raceTypeIds(), config));
+}
+
+int BattleUtil::indexOf(int value, std::span<const int> list) {
+    const auto found = std::ranges::find(list, value);
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin()) + 1;
+}
+
+int BattleUtil::checkTableMatch(std::span<const int> values, std::span<const int> candidates) {
+    const auto found =
+        std::ranges::find_if(values, [&](int value) { return indexOf(value, candidates) > 0; });
+    return found == values.end() ? 0 : *found;
+}
+
+int BattleUtil::getOneRaceTypeByPriority(std::span<const int> raceTypeIds,
+                                         const BattleConfig& config) {
+    const RaceTypeDefine* best = nullptr;
+    for (const int id : raceTypeIds) {
+        const RaceTypeDefine* type = config.getRaceTypeDefineById(id);
+        if (type && (!best || type->priority > best->priority)) best = type;
+    }
+    return best ? best->id : 0;
 }
 
 }  // namespace battle

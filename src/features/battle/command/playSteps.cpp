@@ -19,8 +19,9 @@ constexpr engine::Seconds RESULT_DELAY = 1s;
 
 void StartBattleFlowCommand::run() {
     battle().dispatchEvent(BattleEvent(BattleEvent::ON_BATTLE_PLAY));
-    _flow = std::make_shared<BattleFlowManager>(content.get(PN_BATTLE_FLOW), battle(),
-                                                later([this] { delaySomeTime(); }));
+    _flow = std::make_shared<BattleFlowManager>(
+        BattleContentUtil::needContentProperty(content, BattleContentUtil::PN_BATTLE_FLOW),
+        battle(), later([this] { delaySomeTime(); }));
     // The battle keeps the manager, in one of whose callbacks this step ends.
     battle().keep(engine::Subscription([flow = _flow] { flow->dispose(); }));
     _flow->startBattleFlow();
@@ -46,7 +47,8 @@ void NotifyResultCommand::run() {
 }
 
 void NotifyResultCommand::showPanel() {
-    const bool won = content.get(PN_IS_CUR_USER_WINNER);
+    const bool won =
+        BattleContentUtil::needContentProperty(content, BattleContentUtil::PN_IS_CUR_USER_WINNER);
     const BattleParams& params = battle().battleResult().battleParams;
     const auto movie =
         cache().getCsbCache(won ? "battle/result/battlewin.csb" : "battle/result/battlelose.csb");
@@ -63,10 +65,16 @@ void NotifyResultCommand::showPanel() {
 }
 
 void DisposeBattlefieldCommand::run() {
-    container().removeFromStage([&fight = battle(), won = content.get(PN_IS_CUR_USER_WINNER)] {
-        fight.reportDisposed(won);
-    });
-    if (BattleCache* resources = content.find(PN_BATTLE_CACHE)) resources->dispose();
+    container().removeFromStage(
+        [&fight = battle(), won = BattleContentUtil::needContentProperty(
+                                content, BattleContentUtil::PN_IS_CUR_USER_WINNER)] {
+            fight.reportDisposed(won);
+        });
+    // The cache is missing when the battle failed before it was made.
+    if (const auto resources =
+            BattleContentUtil::getContentProperty(content, BattleContentUtil::PN_BATTLE_CACHE)) {
+        resources->dispose();
+    }
     finish();
 }
 

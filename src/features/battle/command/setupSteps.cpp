@@ -99,23 +99,30 @@ void StartBattleCommand::run() {
     battle().dispatchEvent(BattleEvent(BattleEvent::ON_BATTLE_INITING));
     const auto loading = std::make_shared<BattleLoading>();
     battle().keep(engine::Subscription([loading] { loading->dispose(); }));
-    content.set(PN_BATTLE_LOADING, loading);
+    BattleContentUtil::setContentProperty(content, BattleContentUtil::PN_BATTLE_LOADING, loading);
     loading->play(finishLater());
 }
 
 void SetupBattleConfigCommand::run() {
-    content.set(PN_BATTLE_CONFIG, BattleConfig());
+    BattleContentUtil::setContentProperty(content, BattleContentUtil::PN_BATTLE_CONFIG,
+                                          BattleConfig());
     finish();
 }
 
 void LoadResCommand::run() {
     const auto resources = std::make_shared<BattleCache>();
     battle().keep(engine::Subscription([resources] { resources->dispose(); }));
-    content.set(PN_BATTLE_CACHE, resources);
-    resources->initCache(buffArtIds(content.get(PN_BUFFER_NEEDED)),
-                         skillIds(content.get(PN_BATTLE_FLOW)),
-                         raceIds(content.get(PN_BATTLE_INFO)),
-                         later([this] { content.get(PN_BATTLE_LOADING).close(finishLater()); }));
+    BattleContentUtil::setContentProperty(content, BattleContentUtil::PN_BATTLE_CACHE, resources);
+    resources->initCache(
+        buffArtIds(
+            BattleContentUtil::needContentProperty(content, BattleContentUtil::PN_BUFFER_NEEDED)),
+        skillIds(
+            BattleContentUtil::needContentProperty(content, BattleContentUtil::PN_BATTLE_FLOW)),
+        raceIds(BattleContentUtil::needContentProperty(content, BattleContentUtil::PN_BATTLE_INFO)),
+        later([this] {
+            BattleContentUtil::needContentProperty(content, BattleContentUtil::PN_BATTLE_LOADING)
+                .close(finishLater());
+        }));
 }
 
 void SetupBattleMusicCommand::run() {
@@ -148,7 +155,9 @@ void SetupUICommand::run() {
     };
 
     const auto& screen = CoordinateController::getInstance();
-    const auto& [left, right] = content.get(PN_BATTLE_INFO).teamInfos;
+    const auto& [left, right] =
+        BattleContentUtil::needContentProperty(content, BattleContentUtil::PN_BATTLE_INFO)
+            .teamInfos;
     addPlayerPanel(left, "fightui_left", screen.getLeftTop());
     addPlayerPanel(right, "fightui_right", screen.getRightTop());
     addPanel("fightui_mid", screen.getTop() - Vec2(0, TITLE_MARGIN))
@@ -159,7 +168,9 @@ void SetupUICommand::run() {
 
 void SetupFighterCommand::run() {
     std::vector<BattleFighter*> fighters;
-    for (TeamInfo& team : content.get(PN_BATTLE_INFO).teamInfos) {
+    for (TeamInfo& team :
+         BattleContentUtil::needContentProperty(content, BattleContentUtil::PN_BATTLE_INFO)
+             .teamInfos) {
         const bool onTheRight = team.teamId == 1;
         for (PlayerInfo& playerInfo : team.playerInfos) {
             auto player = std::make_unique<BattlePlayer>(playerInfo, content);

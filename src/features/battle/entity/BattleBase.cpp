@@ -53,26 +53,30 @@ void BattleBase::reportDisposed(bool isCurUserWiner) {
 
 Params BattleBase::getFilledBattleContent() {
     Params content;
-    content.lend(PN_EVENT_DISPATCHER, *this)
-        .lend(PN_BATTLE, *this)
-        .lend(PN_BATTLE_INFO, _result.battleInfo)
-        .lend(PN_BATTLE_FLOW, _result.battleFlow)
-        .lend(PN_EXTRA_EXP_RESULT, _result.extraExpResult)
-        .lend(PN_BUFFER_NEEDED, _result.buffersNeeded)
-        .lend(PN_CONTAINER, *_container)
-        .set(PN_WINNER_TEAM_ID, _result.winerTeamId)
-        .set(PN_BATTLE_TYPE, _result.battleType)
-        .set(PN_IS_CUR_USER_WINNER, _result.isWinner(session().nickName));
-
-    const auto lendIfPresent = [&](auto key, auto& part) {
-        if (part) content.lend(key, *part);
+    const auto put = [&](auto key, auto&& value) {
+        BattleContentUtil::setContentProperty(content, key, std::forward<decltype(value)>(value));
     };
-    lendIfPresent(PN_ITEM_RESULT, _result.itemResult);
-    lendIfPresent(PN_CATCH_RESULT, _result.catchPetResult);
-    lendIfPresent(PN_GAIN_EXP_RESULT, _result.gainExpResult);
-    lendIfPresent(PN_NPC_BLESS_RESULT, _result.npcBlessResult);
-    lendIfPresent(PN_DROP_ITEM_DATA, _result.dropItemDatas);
-    lendIfPresent(PN_EXTRA_BONUS_DATA, _result.extraBonusDatas);
+    put(BattleContentUtil::PN_EVENT_DISPATCHER, std::ref(*this));
+    put(BattleContentUtil::PN_BATTLE_INFO, std::ref(_result.battleInfo));
+    put(BattleContentUtil::PN_BATTLE_FLOW, std::ref(_result.battleFlow));
+    put(BattleContentUtil::PN_EXTRA_EXP_RESULT, std::ref(_result.extraExpResult));
+    put(BattleContentUtil::PN_BUFFER_NEEDED, std::ref(_result.buffersNeeded));
+    put(BattleContentUtil::PN_CONTAINER, std::ref(*_container));
+    put(BattleContentUtil::PN_WINNER_TEAM_ID, _result.winerTeamId);
+    put(BattleContentUtil::PN_BATTLE_TYPE, _result.battleType);
+    put(BattleContentUtil::PN_BATTLE, std::ref(*this));
+    put(BattleContentUtil::PN_IS_CUR_USER_WINNER, _result.isWinner(session().nickName));
+
+    // A part that the record lacks reads as empty.
+    const auto putIfPresent = [&](auto key, auto& part) {
+        if (part) put(key, std::ref(*part));
+    };
+    putIfPresent(BattleContentUtil::PN_ITEM_RESULT, _result.itemResult);
+    putIfPresent(BattleContentUtil::PN_CATCH_RESULT, _result.catchPetResult);
+    putIfPresent(BattleContentUtil::PN_GAIN_EXP_RESULT, _result.gainExpResult);
+    putIfPresent(BattleContentUtil::PN_NPC_BLESS_RESULT, _result.npcBlessResult);
+    putIfPresent(BattleContentUtil::PN_DROP_ITEM_DATA, _result.dropItemDatas);
+    putIfPresent(BattleContentUtil::PN_EXTRA_BONUS_DATA, _result.extraBonusDatas);
     return content;
 }
 

@@ -23,8 +23,11 @@ BattleFighter::BattleFighter(FighterInfo& info, const Params& content, bool need
 }
 
 void BattleFighter::setupAvatar() {
-    const AvatarStage stage{_content.share(PN_BATTLE_CACHE),
-                            _content.get(PN_CONTAINER).movieLayerAbove().shared_from_this()};
+    const AvatarStage stage{
+        BattleContentUtil::getContentProperty(_content, BattleContentUtil::PN_BATTLE_CACHE),
+        BattleContentUtil::needContentProperty(_content, BattleContentUtil::PN_CONTAINER)
+            .movieLayerAbove()
+            .shared_from_this()};
     _avatar = engine::create<BattleAvatar>(_info, stage, _needFlip);
     _avatar->setName(fmt::format("{}{}", _needFlip ? "right" : "left", _info.id()));
     setCurHp(curHp());
@@ -73,7 +76,8 @@ void BattleFighter::removeBuff(int buffId) {
 void BattleFighter::resetAvatar() {
     const auto former = _avatar;
     setupAvatar();
-    _content.get(PN_BATTLE_CACHE).addPetPicture(_info.raceId());
+    BattleContentUtil::needContentProperty(_content, BattleContentUtil::PN_BATTLE_CACHE)
+        .addPetPicture(_info.raceId());
     _avatar->setLocalZOrder(former->getLocalZOrder());
     addToStage(*former->getParent(), former->getPosition());
     for (const int buffId : _buffs) _avatar->addBuff(buffId);
@@ -93,11 +97,16 @@ void BattleFighter::play(MacroChoice choose, const RoundPtr& round, const Callba
     if (std::exchange(_attacking, true)) return onEnd();
 
     const Params content;
-    [&](auto... keys) { (content.set(keys, _content.share(keys)), ...); }(
-        PN_BATTLE, PN_BATTLE_CONFIG, PN_CONTAINER, PN_EVENT_DISPATCHER, PN_WINNER_TEAM_ID,
-        PN_BATTLE_CACHE);
-    content.set(PN_SKILLDEFINE, BattleConfig::getSkillDefineById(round->skillId));
-    content.set(PN_ROUND_RESULT, round);
+    [&](auto... keys) {
+        (BattleContentUtil::setContentProperty(
+             content, keys, BattleContentUtil::getContentProperty(_content, keys)),
+         ...);
+    }(BattleContentUtil::PN_BATTLE, BattleContentUtil::PN_BATTLE_CONFIG,
+      BattleContentUtil::PN_CONTAINER, BattleContentUtil::PN_EVENT_DISPATCHER,
+      BattleContentUtil::PN_WINNER_TEAM_ID, BattleContentUtil::PN_BATTLE_CACHE);
+    BattleContentUtil::setContentProperty(content, BattleContentUtil::PN_SKILLDEFINE,
+                                          BattleConfig::getSkillDefineById(round->skillId));
+    BattleContentUtil::setContentProperty(content, BattleContentUtil::PN_ROUND_RESULT, round);
 
     runCommand(choose(*round), content, [this, onEnd](const CommandEvent&) {
         _attacking = false;

@@ -27,7 +27,9 @@ void BattlePlayer::shiftTo(int /*x*/, int /*y*/, const Callback<>& onEnd) {
     for (const auto& fighter : _fighters) {
         if (fighter->curHp() > 0) fighter->avatar().runAction(hop);
     }
-    _content.get(PN_CONTAINER).fighterLayer().runAction(sequence(delay(SHIFT_TIME), call(onEnd)));
+    BattleContentUtil::needContentProperty(_content, BattleContentUtil::PN_CONTAINER)
+        .fighterLayer()
+        .runAction(sequence(delay(SHIFT_TIME), call(onEnd)));
 }
 
 }  // namespace battle

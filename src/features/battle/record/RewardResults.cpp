@@ -1,5 +1,7 @@
 #include "features/battle/record/RewardResults.h"
 
+#include <algorithm>
+
 #include "features/battle/record/fields.h"
 #include "foundation/util/string.h"
 
@@ -23,7 +25,9 @@ std::optional<CatchPetResult> CatchPetResult::parseServerResponce(nxq::View data
 }
 
 PetBattleProperty::PetBattleProperty(std::optional<std::string_view> text)
-    : _values(util::string::splitToInt<Amount>(text.value_or(""), "#")) {}
+    : _text(text.value_or("")) {
+    for (int id = 1; id <= std::ssize(_values); ++id) _values[id - 1] = valueAt(_text, id);
+}
 
 std::optional<std::string_view> PetBattleProperty::getPropertyDescByPropertyId(int id) {
     if (id < 1 || id > std::ssize(propertyDescArr)) return std::nullopt;
@@ -31,8 +35,16 @@ std::optional<std::string_view> PetBattleProperty::getPropertyDescByPropertyId(i
 }
 
 std::optional<Amount> PetBattleProperty::getPropertyByPropertyId(int id) const {
-    if (id < 1 || id > std::ssize(_values)) return std::nullopt;
-    return _values[id - 1];
+    return valueAt(_text, id);
+}
+
+std::optional<Amount> PetBattleProperty::valueAt(std::string_view text, int id) {
+    // Pieces are taken by position, so an empty one does not move the later ones.
+    const auto pieces = util::string::split(text, "#");
+    if (id < 1 || id > std::min(std::ssize(pieces), std::ssize(propertyDescArr))) {
+        return std::nullopt;
+    }
+    return nxq::toInteger<Amount>(nxq::parseNumber(pieces[id - 1]));
 }
 
 GainExpInfo GainExpInfo::parseServerResponce(nxq::View data) {

@@ -34,7 +34,8 @@ struct CatchPetResult {
     std::vector<CatchPetInfo> catchPetInfos;
 };
 
-/// Eight values joined by "#". Unlike in a pet's own property set, a missing one is none, not 0.
+/// Eight values joined by "#", each at its own position. Unlike in a pet's own property set, a
+/// missing one is none, not 0: "900##280" has no physical attack and no values after the third.
 class PetBattleProperty {
 public:
     static constexpr std::array<std::string_view, 8> propertyDescArr{
@@ -44,19 +45,23 @@ public:
 
     /// Property ids count from 1.
     static std::optional<std::string_view> getPropertyDescByPropertyId(int id);
+    /// Cuts the kept text again.
     std::optional<Amount> getPropertyByPropertyId(int id) const;
 
-    std::optional<Amount> maxHp() const { return getPropertyByPropertyId(1); }
-    std::optional<Amount> physicalAttack() const { return getPropertyByPropertyId(2); }
-    std::optional<Amount> physicalDefence() const { return getPropertyByPropertyId(3); }
-    std::optional<Amount> magicAttack() const { return getPropertyByPropertyId(4); }
-    std::optional<Amount> magicDefence() const { return getPropertyByPropertyId(5); }
-    std::optional<Amount> ultimateAttack() const { return getPropertyByPropertyId(6); }
-    std::optional<Amount> ultimateDefence() const { return getPropertyByPropertyId(7); }
-    std::optional<Amount> speed() const { return getPropertyByPropertyId(8); }
+    std::optional<Amount> maxHp() const { return _values[0]; }
+    std::optional<Amount> physicalAttack() const { return _values[1]; }
+    std::optional<Amount> physicalDefence() const { return _values[2]; }
+    std::optional<Amount> magicAttack() const { return _values[3]; }
+    std::optional<Amount> magicDefence() const { return _values[4]; }
+    std::optional<Amount> ultimateAttack() const { return _values[5]; }
+    std::optional<Amount> ultimateDefence() const { return _values[6]; }
+    std::optional<Amount> speed() const { return _values[7]; }
 
 private:
-    std::vector<Amount> _values;
+    static std::optional<Amount> valueAt(std::string_view text, int id);
+
+    std::string _text;
+    std::array<std::optional<Amount>, propertyDescArr.size()> _values;
 };
 
 enum class GainExpState { EXP_ONLY = 0, LEVEL_UP = 1, EVOLUTION = 2 };

@@ -11,10 +11,15 @@ namespace battle {
 
 class AttackStep : public BattleStep {
 protected:
-    const RoundResult& round() const { return content.get(PN_ROUND_RESULT); }
+    const RoundResult& round() const {
+        return BattleContentUtil::needContentProperty(content, BattleContentUtil::PN_ROUND_RESULT);
+    }
     const std::vector<SkillResult>& targets() const { return round().targetSkillResults; }
     /// Known from the BeforeAttackCommand on.
-    BattleFighter& attacker() const { return content.get(PN_SOURCE_FIGHTER); }
+    BattleFighter& attacker() const {
+        return BattleContentUtil::needContentProperty(content,
+                                                      BattleContentUtil::PN_SOURCE_FIGHTER);
+    }
     /// Null for one who is not on the field.
     BattleFighter* fighterOf(const SkillResult& target) const;
 

@@ -4,7 +4,7 @@
 #include "features/battle/command/BattleNumUnitUtil.h"
 #include "features/battle/command/BattleUtil.h"
 #include "features/battle/command/SemaphoreHelper.h"
-#include "features/battle/config/RaceTypeRules.h"
+#include "features/battle/config/BattleConfig.h"
 #include "features/battle/config/SkillConfig.h"
 #include "features/battle/entity/BattleBase.h"
 #include "features/battle/entity/BattleContainer.h"
@@ -104,8 +104,11 @@ void ChangeStep::applyChanges(const Timing& timing, const Callback<>& onShown) {
 // Only a fighter who is on the field is given a round, and players leave only between ticks.
 void BeforeAttackCommand::run() {
     const std::string& name = round().sourcePlayerName;
-    content.lend(PN_SOURCE_PLAYER, *battle().getPlayerByName(name));
-    content.lend(PN_SOURCE_FIGHTER, *battle().findFighter(name, round().sourceCharacterId));
+    BattleContentUtil::setContentProperty(content, BattleContentUtil::PN_SOURCE_PLAYER,
+                                          std::ref(*battle().getPlayerByName(name)));
+    BattleContentUtil::setContentProperty(
+        content, BattleContentUtil::PN_SOURCE_FIGHTER,
+        std::ref(*battle().findFighter(name, round().sourceCharacterId)));
     applyChanges(BEFORE, finishLater());
 }
 
@@ -160,7 +163,8 @@ void PlayEffectCommand::playOn(const SkillResult& result, const Callback<>& onDo
         effectAndNumbers.success();
     });
 
-    const SkillDefine& skill = content.get(PN_SKILLDEFINE);
+    const SkillDefine& skill =
+        BattleContentUtil::needContentProperty(content, BattleContentUtil::PN_SKILLDEFINE);
     BattleAvatar& avatar = target->avatar();
     if (skill.use == SkillUse::HEAL) return avatar.healEffect(effectAndNumbers);
     if (skill.use == SkillUse::BUFF) return avatar.magicedEffect(effectAndNumbers);
@@ -172,8 +176,9 @@ void PlayEffectCommand::showNumbers(const SkillResult& result, BattleFighter& ta
     if (!std::exchange(_attackerNumbersShown, true)) {
         applyStrike(attacker(), round().sourceSkillNumResult);
     }
-    const double coefficient =
-        getRestraintCoefficient(attacker().info().raceTypeIds(), target.info().raceTypeIds());
+    const double coefficient = BattleUtil::getRestraintCoefficient(
+        attacker(), target,
+        BattleContentUtil::needContentProperty(content, BattleContentUtil::PN_BATTLE_CONFIG));
     applyStrike(target, result.numResult, coefficient, result.critical);
 }
 

@@ -31,7 +31,10 @@ void ApproachCommand::play() {
             fmt::format("Can't locate target figter with id = {}", result.targetCharacterId));
     }
 
-    content.set(PN_FIGHTER_ORG_X, attacker().x()).set(PN_FIGHTER_ORG_Y, attacker().y());
+    BattleContentUtil::setContentProperty(content, BattleContentUtil::PN_FIGHTER_ORG_X,
+                                          attacker().x());
+    BattleContentUtil::setContentProperty(content, BattleContentUtil::PN_FIGHTER_ORG_Y,
+                                          attacker().y());
     if (target == &attacker()) return reorderAndFinish();
     // One point lower, the attacker is drawn in front of its target.
     attacker().avatar().jumpTo(
@@ -40,8 +43,10 @@ void ApproachCommand::play() {
 }
 
 void ReturnCommand::play() {
-    attacker().avatar().BackTo({content.get(PN_FIGHTER_ORG_X), content.get(PN_FIGHTER_ORG_Y)},
-                               later([this] { reorderAndFinish(); }));
+    attacker().avatar().BackTo(
+        {BattleContentUtil::needContentProperty(content, BattleContentUtil::PN_FIGHTER_ORG_X),
+         BattleContentUtil::needContentProperty(content, BattleContentUtil::PN_FIGHTER_ORG_Y)},
+        later([this] { reorderAndFinish(); }));
 }
 
 void CounterCommand::play() {
