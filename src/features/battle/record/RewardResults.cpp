@@ -26,7 +26,8 @@ std::optional<CatchPetResult> CatchPetResult::parseServerResponce(nxq::View data
 
 PetBattleProperty::PetBattleProperty(std::optional<std::string_view> text)
     : _text(text.value_or("")) {
-    for (int id = 1; id <= std::ssize(_values); ++id) _values[id - 1] = valueAt(_text, id);
+    const auto pieces = util::string::split(_text, "#");
+    for (int id = 1; id <= std::ssize(_values); ++id) _values[id - 1] = valueAt(pieces, id);
 }
 
 std::optional<std::string_view> PetBattleProperty::getPropertyDescByPropertyId(int id) {
@@ -35,12 +36,11 @@ std::optional<std::string_view> PetBattleProperty::getPropertyDescByPropertyId(i
 }
 
 std::optional<Amount> PetBattleProperty::getPropertyByPropertyId(int id) const {
-    return valueAt(_text, id);
+    return valueAt(util::string::split(_text, "#"), id);
 }
 
-std::optional<Amount> PetBattleProperty::valueAt(std::string_view text, int id) {
-    // Pieces are taken by position, so an empty one does not move the later ones.
-    const auto pieces = util::string::split(text, "#");
+/// Pieces are taken by position, so an empty one does not move the later ones.
+std::optional<Amount> PetBattleProperty::valueAt(const std::vector<std::string>& pieces, int id) {
     if (id < 1 || id > std::min(std::ssize(pieces), std::ssize(propertyDescArr))) {
         return std::nullopt;
     }

@@ -45,7 +45,7 @@ public:
 
     /// Property ids count from 1.
     static std::optional<std::string_view> getPropertyDescByPropertyId(int id);
-    /// Cuts the kept text again.
+    /// Read from the kept text.
     std::optional<Amount> getPropertyByPropertyId(int id) const;
 
     std::optional<Amount> maxHp() const { return _values[0]; }
@@ -58,7 +58,7 @@ public:
     std::optional<Amount> speed() const { return _values[7]; }
 
 private:
-    static std::optional<Amount> valueAt(std::string_view text, int id);
+    static std::optional<Amount> valueAt(const std::vector<std::string>& pieces, int id);
 
     std::string _text;
     std::array<std::optional<Amount>, propertyDescArr.size()> _values;
