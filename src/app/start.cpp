@@ -40,6 +40,15 @@ void replaceIfGiven(std::string& shipped, const std::string& given) {
     if (!given.empty()) shipped = given;
 }
 
+/// The login server's paths follow its address, each with the slashes that it begins with, so a
+/// slash that ends the address would come in addition.
+std::string loginAddress(std::string url) {
+    const auto scheme = url.find("://");
+    const std::size_t host = scheme == std::string::npos ? 0 : scheme + 3;
+    while (url.size() > host && url.ends_with('/')) url.pop_back();
+    return url;
+}
+
 void applySettings(const Settings& settings) {
     engine::Context::emplace<Settings>(settings);
     engine::Device::getInstance().setPlatform(settings.platform);
@@ -50,10 +59,10 @@ void applySettings(const Settings& settings) {
     auto& config = net::config::Config::getInstance();
     config.NXQ_NETWORK_ENVIRONMENT = settings.environment;
     for (const auto& [name, addresses] : settings.addresses) {
-        replaceIfGiven(config.environments.at(name).loginUrl, addresses.loginUrl);
+        replaceIfGiven(config.environments.at(name).loginUrl, loginAddress(addresses.loginUrl));
         replaceIfGiven(config.environments.at(name).homeUrl, addresses.homeUrl);
     }
-    replaceIfGiven(net::config::getEnvironment().loginUrl, settings.loginUrl);
+    replaceIfGiven(net::config::getEnvironment().loginUrl, loginAddress(settings.loginUrl));
 }
 
 void launch() {
