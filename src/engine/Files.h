@@ -64,6 +64,9 @@ std::optional<std::string> readFile(const Path& file);
 /// Replaces the file as a whole or not at all. Only its owner may read it.
 [[nodiscard]] bool writeFile(const Path& file, std::string_view content);
 
+/// Deletes the drafts that writes of the file left beside it when they were killed midway.
+void removeDrafts(const Path& file);
+
 /// True when the folder exists afterwards.
 [[nodiscard]] bool createDirectory(const Path& folder);
 
