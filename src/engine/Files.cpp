@@ -74,8 +74,7 @@ std::optional<Path> Files::resolve(std::string_view name) const {
     for (const Path& folder : _searchPaths) {
         if (const Path file = _bundle / folder / name; isFile(file)) return remember(file);
     }
-    const Path file = _bundle / name;
-    return isFile(file) ? remember(file) : std::nullopt;
+    return std::nullopt;
 }
 
 std::optional<std::string> Files::readResource(std::string_view name) const {
