@@ -232,8 +232,8 @@ private:
             case XML_DOCUMENT:
             case XML: return readText(size);
             case BYTE_ARRAY: {
-                charge(size);
                 const auto bytes = _in.bytes(size);
+                charge(size);
                 return Value::binary(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
             }
             case ARRAY: return readArray(size);
@@ -255,8 +255,9 @@ private:
     }
 
     std::string readText(std::uint32_t length) {
+        std::string text(_in.bytes(length));
         charge(length);
-        return std::string(_in.bytes(length));
+        return text;
     }
 
     Value readArray(std::uint32_t length) {
