@@ -25,6 +25,9 @@ namespace {
 constexpr int FRAME_RATE = 60;
 constexpr engine::Size VIRTUAL_WINDOW{1280, 720};
 constexpr int TRACEBACK_DEPTH = 32;
+/// The app's files in its writable directory, each of which is written through a draft beside it.
+constexpr std::string_view OWN_FILES[] = {"cookie.txt", "secret.key", "u.bin",
+                                          "music.bin",  "survey.bin", "lgiftbag.bin"};
 
 void printError(std::string_view text) {
     const std::string rule(40, '-');
@@ -40,6 +43,15 @@ void replaceIfGiven(std::string& shipped, const std::string& given) {
     if (!given.empty()) shipped = given;
 }
 
+/// The login server's paths follow its address, each with the slashes that it begins with, so a
+/// slash that ends the address would come in addition.
+std::string loginAddress(std::string url) {
+    const auto scheme = url.find("://");
+    const std::size_t host = scheme == std::string::npos ? 0 : scheme + 3;
+    while (url.size() > host && url.ends_with('/')) url.pop_back();
+    return url;
+}
+
 void applySettings(const Settings& settings) {
     engine::Context::emplace<Settings>(settings);
     engine::Device::getInstance().setPlatform(settings.platform);
@@ -50,10 +62,10 @@ void applySettings(const Settings& settings) {
     auto& config = net::config::Config::getInstance();
     config.NXQ_NETWORK_ENVIRONMENT = settings.environment;
     for (const auto& [name, addresses] : settings.addresses) {
-        replaceIfGiven(config.environments.at(name).loginUrl, addresses.loginUrl);
+        replaceIfGiven(config.environments.at(name).loginUrl, loginAddress(addresses.loginUrl));
         replaceIfGiven(config.environments.at(name).homeUrl, addresses.homeUrl);
     }
-    replaceIfGiven(net::config::getEnvironment().loginUrl, settings.loginUrl);
+    replaceIfGiven(net::config::getEnvironment().loginUrl, loginAddress(settings.loginUrl));
 }
 
 void launch() {
@@ -67,6 +79,7 @@ void launch() {
         throw std::runtime_error("cannot create " +
                                  engine::Files::getInstance().getWritablePath().string());
     }
+    for (const std::string_view name : OWN_FILES) engine::removeDrafts(*appDir + std::string(name));
     nxq_ccfix_enableHttpCookies(*appDir + "cookie.txt");
     loader::createScene();
 }

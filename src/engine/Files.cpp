@@ -1,5 +1,6 @@
 #include "engine/Files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +11,20 @@
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
+
+// mkstemp replaces the X's by letters and digits.
+constexpr std::string_view DRAFT_ENDING = ".XXXXXX";
+
+bool isDraftOf(std::string_view name, std::string_view original) {
+    if (name.size() != original.size() + DRAFT_ENDING.size() || !name.starts_with(original)) {
+        return false;
+    }
+    const std::string_view ending = name.substr(original.size());
+    const auto isLetterOrDigit = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    return ending.starts_with('.') && std::ranges::all_of(ending.substr(1), isLetterOrDigit);
+}
 
 bool isFile(const Path& path) {
     std::error_code ignored;
@@ -59,8 +74,7 @@ std::optional<Path> Files::resolve(std::string_view name) const {
     for (const Path& folder : _searchPaths) {
         if (const Path file = _bundle / folder / name; isFile(file)) return remember(file);
     }
-    const Path file = _bundle / name;
-    return isFile(file) ? remember(file) : std::nullopt;
+    return std::nullopt;
 }
 
 std::optional<std::string> Files::readResource(std::string_view name) const {
@@ -80,7 +94,7 @@ std::optional<std::string> readFile(const Path& file) {
 }
 
 bool writeFile(const Path& file, std::string_view content) {
-    std::string draft = file.string() + ".XXXXXX";
+    std::string draft = file.string() + std::string(DRAFT_ENDING);
     const int descriptor = ::mkstemp(draft.data());  // Creates it owner-only.
     if (descriptor < 0) return false;
 
@@ -93,6 +107,20 @@ bool writeFile(const Path& file, std::string_view content) {
     }
     std::remove(draft.c_str());
     return false;
+}
+
+void removeDrafts(const Path& file) {
+    const Path folder = file.parent_path().empty() ? "." : file.parent_path();
+    const std::string original = file.filename();
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) &&
+            isDraftOf(entry->path().filename().string(), original)) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 bool createDirectory(const Path& folder) {

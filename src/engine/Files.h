@@ -1,6 +1,7 @@
 // Finds the app's resources along search paths, and reads and writes files.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ public:
     /// The folder that holds the shipped `res/`: the one above the running program's.
     const Path& getBundlePath() const { return _bundle; }
     void setBundlePath(Path folder) {
+        std::ranges::replace(_searchPaths, _bundle, folder);
         _bundle = std::move(folder);
         forgetFound();
     }
@@ -27,7 +29,8 @@ public:
     const Path& getWritablePath() const { return _writable; }
     void setWritablePath(Path folder) { _writable = std::move(folder); }
 
-    /// Searched in order, and the bundle itself last. A relative one lies in the bundle.
+    /// Searched in order. At first the list holds the platform's own path, the bundle itself. A
+    /// relative one lies in the bundle.
     const std::vector<Path>& getSearchPaths() const { return _searchPaths; }
     void setSearchPaths(std::vector<Path> folders) {
         _searchPaths = std::move(folders);
@@ -53,7 +56,7 @@ private:
 
     Path _bundle = defaultBundlePath();
     Path _writable = defaultWritablePath();
-    std::vector<Path> _searchPaths;
+    std::vector<Path> _searchPaths{_bundle};
     /// Each name's file as last found. A screen names hundreds, and each miss along the search
     /// paths costs a look at the disk.
     mutable std::unordered_map<std::string, Path> _found;
@@ -63,6 +66,9 @@ std::optional<std::string> readFile(const Path& file);
 
 /// Replaces the file as a whole or not at all. Only its owner may read it.
 [[nodiscard]] bool writeFile(const Path& file, std::string_view content);
+
+/// Deletes the drafts that writes of the file left beside it when they were killed midway.
+void removeDrafts(const Path& file);
 
 /// True when the folder exists afterwards.
 [[nodiscard]] bool createDirectory(const Path& folder);

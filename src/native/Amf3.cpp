@@ -1,5 +1,6 @@
 #include "native/Amf3.h"
 
+#include <algorithm>
 #include <bit>
 #include <map>
 #include <vector>
@@ -17,10 +18,22 @@ enum Marker : std::uint8_t {
     INTEGER = 4,
     DOUBLE = 5,
     STRING = 6,
+    XML_DOCUMENT = 7,
     DATE = 8,
     ARRAY = 9,
     OBJECT = 10,
+    XML = 11,
+    BYTE_ARRAY = 12,
+    VECTOR_INT = 13,
+    VECTOR_UINT = 14,
+    VECTOR_DOUBLE = 15,
+    VECTOR_OBJECT = 16,
+    DICTIONARY = 17,
 };
+
+/// The externalizable classes whose body is no more than the one value that they wrap.
+constexpr std::string_view WRAPPERS[] = {"flex.messaging.io.ArrayCollection",
+                                         "flex.messaging.io.ObjectProxy"};
 
 // The low bits of the header of a string, an array or an object.
 constexpr std::uint32_t INLINE = 1;
@@ -138,8 +151,17 @@ public:
 
 private:
     struct Traits {
+        std::string_view className;
+        bool externalizable = false;
         bool dynamic = false;
         std::vector<std::string_view> sealed;
+    };
+
+    /// Where a referable value begins, and whether it has been read to its end: a reference to
+    /// one that has not is a cycle.
+    struct Referable {
+        Reader start;
+        bool complete = false;
     };
 
     Value readValue() {
@@ -153,9 +175,17 @@ private:
             case INTEGER: return static_cast<std::int32_t>(readU29() << 3) >> 3;
             case DOUBLE: return readDouble();
             case STRING: return readString();
+            case XML_DOCUMENT:
             case DATE:
             case ARRAY:
-            case OBJECT: return readReferable(marker, start);
+            case OBJECT:
+            case XML:
+            case BYTE_ARRAY:
+            case VECTOR_INT:
+            case VECTOR_UINT:
+            case VECTOR_DOUBLE:
+            case VECTOR_OBJECT:
+            case DICTIONARY: return readReferable(marker, start);
             default: throw DecodeError(fmt::format("AMF3: unsupported marker {:#04x}", marker));
         }
     }
@@ -183,18 +213,38 @@ private:
 
     Value readReferable(std::uint8_t marker, const Reader& start) {
         const std::uint32_t header = readU29();
-        if (!(header & INLINE)) return replay(lookUp(_objects, header >> 1));
-        remember(_objects, start);
-        if (marker == DATE) return readDouble();
+        if (!(header & INLINE)) return replay(lookUpReferable(header >> 1));
+        const std::size_t index = _objects.size();
+        remember(_objects, Referable{start});
 
-        if (++_depth > MAX_DEPTH) throw DecodeError("AMF3: a value is cyclic or nested too deeply");
-        Value value = marker == ARRAY ? readArray(header >> 1) : readObject(readTraits(header));
+        if (++_depth > MAX_DEPTH) throw DecodeError("AMF3: a value is nested too deeply");
+        Value value = readInline(marker, header);
         --_depth;
+        if (!_replaying) _objects[index].complete = true;
         return value;
     }
 
+    Value readInline(std::uint8_t marker, std::uint32_t header) {
+        // Beside the traits of an object, the header holds a length or a count.
+        const std::uint32_t size = header >> 1;
+        switch (marker) {
+            case DATE: return readDouble();
+            case XML_DOCUMENT:
+            case XML: return readText(size);
+            case BYTE_ARRAY: {
+                const auto bytes = _in.bytes(size);
+                charge(size);
+                return Value::binary(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+            }
+            case ARRAY: return readArray(size);
+            case OBJECT: return readObject(readTraits(header));
+            case DICTIONARY: return readDictionary(size);
+            default: return readVector(marker, size);
+        }
+    }
+
     /// A reference is expanded by reading its target again, so that the limits on depth and size
-    /// cover cycles and blow-ups too.
+    /// cover blow-ups too.
     Value replay(Reader target) {
         const Reader resume = std::exchange(_in, target);
         const bool wasReplaying = std::exchange(_replaying, true);
@@ -202,6 +252,12 @@ private:
         _replaying = wasReplaying;
         _in = resume;
         return value;
+    }
+
+    std::string readText(std::uint32_t length) {
+        std::string text(_in.bytes(length));
+        charge(length);
+        return text;
     }
 
     Value readArray(std::uint32_t length) {
@@ -217,17 +273,60 @@ private:
         return named.take();
     }
 
+    Value readVector(std::uint8_t marker, std::uint32_t count) {
+        // Whether its length is fixed, and the class name of its objects.
+        _in.read<std::uint8_t>();
+        if (marker == VECTOR_OBJECT) readString();
+        charge(std::size_t{count} * SIZE_OF_A_VALUE);
+        Value items = Value::array();
+        for (std::uint32_t index = 0; index < count; ++index) {
+            switch (marker) {
+                case VECTOR_INT: items.push_back(_in.read<std::int32_t>()); break;
+                case VECTOR_UINT: items.push_back(_in.read<std::uint32_t>()); break;
+                case VECTOR_DOUBLE: items.push_back(readDouble()); break;
+                default: items.push_back(readValue());
+            }
+        }
+        return items;
+    }
+
+    /// Keyed by texts only, it reads as an object; otherwise as a list of [key, value] pairs.
+    Value readDictionary(std::uint32_t count) {
+        _in.read<std::uint8_t>();  // Whether its keys are weak.
+        Value pairs = Value::array();
+        bool textKeys = true;
+        for (std::uint32_t index = 0; index < count; ++index) {
+            Value key = readValue();
+            textKeys = textKeys && key.is_string();
+            pairs.push_back(Value::array({std::move(key), readValue()}));
+        }
+        if (!textKeys) return pairs;
+
+        Members members;
+        for (Value& pair : pairs) members.set(pair[0].get_ref<const std::string&>(), pair[1]);
+        return members.take();
+    }
+
     Traits readTraits(std::uint32_t header) {
         if (!(header & INLINE_TRAITS)) return lookUp(_traits, header >> 2);
-        if (header & EXTERNALIZABLE) throw DecodeError("AMF3: unsupported externalizable object");
-        readString();  // The class name.
-        Traits traits{.dynamic = (header & DYNAMIC) != 0};
-        for (auto count = header >> 4; count > 0; --count) traits.sealed.push_back(readString());
+        Traits traits{.className = readString(),
+                      .externalizable = (header & EXTERNALIZABLE) != 0,
+                      .dynamic = (header & DYNAMIC) != 0};
+        for (auto count = traits.externalizable ? 0 : header >> 4; count > 0; --count) {
+            traits.sealed.push_back(readString());
+        }
         remember(_traits, traits);
         return traits;
     }
 
     Value readObject(const Traits& traits) {
+        if (traits.externalizable) {
+            if (std::ranges::find(WRAPPERS, traits.className) != std::end(WRAPPERS)) {
+                return readValue();
+            }
+            throw DecodeError(
+                fmt::format("AMF3: unsupported externalizable object \"{}\"", traits.className));
+        }
         Members members;
         charge(traits.sealed.size() * SIZE_OF_A_VALUE);
         for (const auto name : traits.sealed) {
@@ -260,9 +359,15 @@ private:
         return table[index];
     }
 
+    Reader lookUpReferable(std::size_t index) const {
+        const Referable target = lookUp(_objects, index);
+        if (!target.complete) throw DecodeError("AMF3: a value is cyclic");
+        return target.start;
+    }
+
     Reader _in;
     std::vector<std::string_view> _strings;
-    std::vector<Reader> _objects;
+    std::vector<Referable> _objects;
     std::vector<Traits> _traits;
     std::size_t _expandedSize = 0;
     int _depth = 0;

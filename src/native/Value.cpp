@@ -71,4 +71,10 @@ std::optional<bool> View::boolean() const {
     return _value->get<bool>();
 }
 
+std::optional<std::string> View::bytes() const {
+    if (!_value || !_value->is_binary()) return std::nullopt;
+    const auto& bytes = _value->get_binary();
+    return std::string(bytes.begin(), bytes.end());
+}
+
 }  // namespace nxq

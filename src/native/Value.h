@@ -54,6 +54,8 @@ public:
     /// A text, or a number as `formatNumber` writes it.
     std::optional<std::string> text() const;
     std::optional<bool> boolean() const;
+    /// The content of a byte array.
+    std::optional<std::string> bytes() const;
     /// Present and not false: 0 and "" count as set.
     bool truthy() const { return present() && boolean() != false; }
 

@@ -56,12 +56,14 @@ TEST_F(StartTest, ABadSettingGivesOneLineAndAFailure) {
     }
 }
 
-TEST_F(StartTest, AFailedStartIsPrintedUnchangedAndThrownAgain) {
+TEST_F(StartTest, TheSearchPathsComeFirstAndAFailedStartIsPrintedUnchanged) {
     const app::Settings settings{.writableDirectory = write("100%d{}", "") + "/below-a-file"};
     testing::internal::CaptureStdout();
     EXPECT_THROW(app::start(settings), std::runtime_error);
     EXPECT_THAT(testing::internal::GetCapturedStdout(),
                 AllOf(testing::StartsWith(std::string(40, '-')), HasSubstr("100%d{}")));
+    const engine::Files& files = engine::Files::getInstance();
+    EXPECT_THAT(files.getSearchPaths(), ElementsAre(files.getBundlePath(), "src", "res"));
 }
 
 TEST_F(StartTest, AMissingVideoEndsLikeAPlayedOne) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -74,6 +75,26 @@ TEST(FilesTest, AWriteReplacesWhateverIsThereOrFailsAndLeavesNoDraft) {
         EXPECT_EQ(readFile(target), writes ? std::optional<std::string>("new") : read) << name;
         EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"saved"}) << name;
     }
+}
+
+TEST(FilesTest, OnlyTheDraftsOfTheFileAreRemoved) {
+    const TemporaryFolder folder;
+    const std::vector<std::string> kept{"u.bin",           "u.bin.Ab3dE",   "u.bin.Ab3dE9x",
+                                        "u.bin.Ab-dE9",    "xu.bin.Ab3dE9", "notes.backup",
+                                        "music.bin.Ab3dE9"};
+    for (const auto& name : kept) ASSERT_TRUE(writeFile(folder.path() / name, "x"));
+    for (const char* name : {"u.bin.Ab3dE9", "u.bin.000000"}) {
+        ASSERT_TRUE(writeFile(folder.path() / name, "draft"));
+    }
+    ASSERT_TRUE(fs::create_directory(folder.path() / "u.bin.folder"));
+
+    removeDrafts(folder.path() / "u.bin");
+    auto names = namesIn(folder.path());
+    std::ranges::sort(names);
+    auto expected = kept;
+    expected.emplace_back("u.bin.folder");
+    std::ranges::sort(expected);
+    EXPECT_EQ(names, expected);
 }
 
 TEST(FilesTest, AWriteKilledHalfWayLeavesTheOldFileWhole) {

@@ -72,6 +72,38 @@ TEST(Amf3, ReadsWhatOnlyOtherEncodersWrite) {
     }
 }
 
+TEST(Amf3, ReadsTheKindsThatOnlyFlashAndFlexWrite) {
+    const std::string collection = "0a 07 43" + toHex("flex.messaging.io.ArrayCollection");
+    const std::string proxy = "0a 07 3b" + toHex("flex.messaging.io.ObjectProxy");
+    for (const auto& [hex, json] : std::vector<Sample>{
+             {"0b 09 3c612f3e", R"("<a/>")"},
+             {"07 09 3c612f3e", R"("<a/>")"},
+             {"0d 05 00 ffffffff 00000002", "[-1, 2]"},
+             {"0e 03 01 ffffffff", "[4294967295]"},
+             {"0f 03 00 3fe0000000000000", "[0.5]"},
+             {"10 05 00 032a 060361 0401", R"(["a", 1])"},
+             {"11 05 00 060361 0401 060362 0402", R"({"a": 1, "b": 2})"},
+             {"11 05 00 0401 060378 060361 02", R"([[1, "x"], ["a", false]])"},
+             {proxy + "0a 0b 01 0361 0401 01", R"({"a": 1})"},
+             // Each of these values is numbered for references, the collection and the list
+             // that it wraps alike, and the collection's traits too.
+             {"09 0d 01" + collection + "090301 0407" + "0904 0a02 0a01 090301 0408" +
+                  "0d 03 00 00000009 0d0a",
+              "[[7], [7], [7], [8], [9], [9]]"},
+         }) {
+        EXPECT_EQ(amf3_decode(bytes(hex)), Value::parse(json)) << hex;
+    }
+
+    const Value list = amf3_decode(bytes("09 05 01 0c 07 00ff41 0c 02"));
+    for (const View array : View(list).items()) {
+        EXPECT_EQ(array.bytes(), std::string("\0\xff"
+                                             "A",
+                                             3));
+        EXPECT_EQ(array.text(), std::nullopt);
+    }
+    EXPECT_EQ(View(amf3_decode(bytes("0c 01"))).bytes(), "");
+}
+
 TEST(Amf3, RefusesBadInputAndSaysWhy) {
     std::string doubling = "09 51 01 090101";
     for (char index = 1; index < 40; ++index) {
@@ -83,12 +115,18 @@ TEST(Amf3, RefusesBadInputAndSaysWhy) {
              {"09 ffffffff 01 01", "cut short"},
              {"0a fffffff3 01", "cut short"},
              {"01 01", "bytes follow"},
-             {"0c 01", "marker 0x0c"},
+             {"12 01", "marker 0x12"},
              {"0a 07 01", "externalizable"},
+             {"0a 07 07666f6f", "externalizable object \"foo\""},
+             {"0c 07 0102", "cut short"},
+             {"0d 05 00 00000001", "cut short"},
+             {"11 03 00 04 01", "cut short"},
              {"06 00", "points at nothing"},
              {"09 00", "points at nothing"},
              {"0a 01", "points at nothing"},
              {"09 03 01 09 00", "cyclic"},
+             {"0a 0b 01 0361 0a00 01", "cyclic"},
+             {"11 03 00 06036b 1100", "cyclic"},
              {repeat("090301", 65) + "01", "too deeply"},
              {doubling, "too large"},
          }) {

@@ -11,7 +11,13 @@ namespace {
 void start(Stage& stage, Words& words) {
     app::Settings settings{.loginUrl = stage.server().loginUrl(),
                            .manifestUrl = stage.server().manifestUrl()};
-    if (!words.empty()) settings.platform = words.word();
+    bool slash = words.accept("slash");
+    if (!slash && !words.empty()) {
+        settings.platform = words.word();
+        slash = words.accept("slash");
+    }
+    // The login server's address as a player may well type it.
+    if (slash) settings.loginUrl += '/';
     stage.boot();
     app::start(settings);
     stage.settle();

@@ -29,8 +29,11 @@ std::vector<std::string_view> ErrorManager::messagesOf(nxq::View reply) {
     for (const std::string& group : util::string::split(reply["$"], "#")) {
         const auto parts = util::string::split(group, "-");
         if (parts.size() < 2) continue;
-        for (const int id : util::string::splitToInt<int>(parts[1], ",")) {
-            const ResultConst* result = resultToShow(nxq::parseNumber(parts[0]), id);
+        for (const double number : util::string::splitToInt(parts[1], ",")) {
+            // No table holds an id with a fraction.
+            const auto id = nxq::toInteger<int>(number);
+            if (!id || *id != number) continue;
+            const ResultConst* result = resultToShow(nxq::parseNumber(parts[0]), *id);
             if (result) messages.push_back(result->desc);
         }
     }

@@ -26,7 +26,8 @@ constexpr int FIRE_GOD_HERO = 1609;
 class AvatarTest : public EngineTest {
 protected:
     AvatarTest() {
-        Files::getInstance().setSearchPaths({writable(), "res"});
+        Files& files = Files::getInstance();
+        files.setSearchPaths({writable(), files.getBundlePath(), "res"});
         for (const char* name : {"battle_behit", "battle_bebighit", "battle_behit_remote"}) {
             writeMovie(effectMoviePath(name), 1, 12, {"action1", "action2", "action3"});
         }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the client on writable directories with one file damaged in each, and on one that was
 # killed in the middle of an update, and checks that it reaches the login screen and the town,
-# keeping all that was saved and not damaged, and mending the update.
+# keeping all that was saved and not damaged, removing a draft and mending the update.
 # Usage: damage.sh LUOPO_DRIVE SCRATCH
 set -euo pipefail
 drive=$1
@@ -97,6 +97,7 @@ for each in "${cases[@]}"; do
     check_journey "$path" "$how" >"$home.journey"
     play "$home.journey" "$home"
     chmod -R u+w "$home"
+    [[ $how == draft && -e $home/$path.Ab3dE9 ]] && fail "$each: the start left the draft"
     # A damaged update is whole again, and so is all the rest. The accounts are lost with the
     # secret that enciphers them.
     lost=()

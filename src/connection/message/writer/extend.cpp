@@ -118,7 +118,7 @@ void write(Extension extension, std::string_view command, nxq::Value params) {
         log::info("the user has logined in other device,discard this command", command);
         return helper::dropAwaitedReplies();
     }
-    log::debug("write extend message,extName,cmd:", extension, command);
+    log::debug("write extend message,extName,cmd:", extensionName(extension), command);
     if (std::exchange(state().paused, false)) antiaddiction::startAvaliableTime();
 
     Request request{extension, std::string(command), std::move(params)};
