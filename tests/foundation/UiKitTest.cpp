@@ -107,6 +107,34 @@ TEST_F(UiKitTest, AClosedPanelsCallbackOnlyReleasesItsCount) {
     EXPECT_THAT(log, IsEmpty());
 }
 
+TEST_F(UiKitTest, ARelayedCountLivesOnWhereItIsTakenAndGoesWithItsCallbackOtherwise) {
+    const auto panel = create<Panel>();
+    modal::create(panel);
+    Subscription next;
+    const auto take = [&](Subscription hold, int step) {
+        log.push_back(std::to_string(step));
+        next = std::move(hold);
+    };
+    panel->relaying(modal::holdLoading(), take)(1);
+    EXPECT_EQ(modal::loadingCount(), 1) << "taken for the next request";
+    next.reset();
+    EXPECT_EQ(modal::loadingCount(), 0);
+
+    panel->relaying(modal::holdLoading(), [&](Subscription) { log.emplace_back("left"); })();
+    EXPECT_EQ(modal::loadingCount(), 0) << "left once it ran";
+    {
+        const auto dropped = panel->relaying(modal::holdLoading(), take);
+        EXPECT_EQ(modal::loadingCount(), 1);
+    }
+    EXPECT_EQ(modal::loadingCount(), 0) << "dropped unrun";
+
+    const auto late = panel->relaying(modal::holdLoading(), take);
+    panel->close();
+    late(2);
+    EXPECT_EQ(modal::loadingCount(), 0) << "its owner closed";
+    EXPECT_THAT(log, ElementsAre("1", "left"));
+}
+
 TEST_F(UiKitTest, AKickOutLeavesNoCountAndNoOpeningBehind) {
     Subscription stale = modal::holdLoading();
     ghelper::openDialogPanel<LoggingPanel>({.onOpened = note("opened")}, &log);

@@ -1,5 +1,7 @@
 #include "features/usercard/UserCardManager.h"
 
+#include <utility>
+
 #include "features/usercard/PlayerInfoClient.h"
 #include "features/usercard/view/UserCard.h"
 #include "foundation/dialog/modal.h"
@@ -7,13 +9,15 @@
 namespace usercard {
 namespace {
 
+/// One count of the indicator lasts from the request until the card shows.
 Reply openCard(UserCard::Owner owner) {
-    return modal::opening().guarded(modal::holdLoading(), [owner](nxq::View reply) {
+    const auto onReply = [owner](engine::Subscription hold, nxq::View reply) {
         const auto show = [info = UserCardInfo::parseInfo(reply), owner] {
             engine::create<UserCard>(info, owner)->show();
         };
-        UserCard::prepare(modal::opening().guarded(modal::holdLoading(), show));
-    });
+        UserCard::prepare(modal::opening().guarded(std::move(hold), show));
+    };
+    return modal::opening().relaying(modal::holdLoading(), onReply);
 }
 
 }  // namespace

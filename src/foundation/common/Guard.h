@@ -32,6 +32,23 @@ public:
         return holding(std::move(hold), guarded(std::move(callback)));
     }
 
+    /// The same for a wait that goes on into another request: the callback takes the count as its
+    /// first argument, to hand on to that request. A count that it does not take is released once
+    /// it has run, or when its last copy is dropped; while the owner is gone it only releases.
+    template <class Callback>
+    auto relaying(engine::Subscription hold, Callback callback) const {
+        return [
+            alive = std::weak_ptr(_alive),
+            hold = std::make_shared<engine::Subscription>(std::move(hold)),
+            callback = std::move(callback)
+        ]<class... Args>(Args && ... args)
+            requires std::invocable<const Callback&, engine::Subscription, Args...>
+        {
+            engine::Subscription count = std::exchange(*hold, {});
+            if (!alive.expired()) callback(std::move(count), std::forward<Args>(args)...);
+        };
+    }
+
     /// A callback that needs no owner but holds a count in the same way.
     template <class Callback>
     static auto holding(engine::Subscription hold, Callback callback) {

@@ -82,11 +82,11 @@ void ArenaChallengerDetailPanel::installButtons() {
 
 void ArenaChallengerDetailPanel::loadBothSides() {
     // One count spans both requests, so that the indicator stays up between them.
-    const auto hold = std::make_shared<engine::Subscription>(modal::holdLoading(0.5s));
-    const auto onRival = guarded([this, hold](nxq::View reply) {
-        fillSide(*_root, RIVAL, reply["p"]);
-        refreshOwnSide(std::exchange(*hold, {}));
-    });
+    const auto onRival =
+        relaying(modal::holdLoading(0.5s), [this](engine::Subscription hold, nxq::View reply) {
+            fillSide(*_root, RIVAL, reply["p"]);
+            refreshOwnSide(std::move(hold));
+        });
     helper::data::viewOtherPlayerBattleInfo(_challenger.mikaId, onRival);
 }
 

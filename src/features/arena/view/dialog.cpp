@@ -1,7 +1,6 @@
 #include "features/arena/view/dialog.h"
 
 #include <array>
-#include <memory>
 #include <utility>
 
 #include "features/arena/helper/data.h"
@@ -40,14 +39,12 @@ void join(int zone, engine::Subscription hold) {
 
 void startFirstJoin() {
     // One count spans both requests, so that the indicator stays up between them.
-    const auto hold = std::make_shared<engine::Subscription>(modal::holdLoading(0.5s));
-    helper::power::getMaxBattlePower(
-        modal::opening().guarded([hold](std::optional<std::int64_t> power) {
-            engine::Subscription count = std::exchange(*hold, {});
-            if (!power) return showRefusal(std::nullopt);
-            if (const auto zone = zoneForPower(*power)) return join(*zone, std::move(count));
-            uihelper::createMessageBox("您的战斗力不足，无法进入竞技场");
-        }));
+    const auto onPower = [](engine::Subscription hold, std::optional<std::int64_t> power) {
+        if (!power) return showRefusal(std::nullopt);
+        if (const auto zone = zoneForPower(*power)) return join(*zone, std::move(hold));
+        uihelper::createMessageBox("您的战斗力不足，无法进入竞技场");
+    };
+    helper::power::getMaxBattlePower(modal::opening().relaying(modal::holdLoading(0.5s), onPower));
 }
 
 void route(const ArenaInfo& info) {
