@@ -25,9 +25,6 @@ namespace {
 constexpr int FRAME_RATE = 60;
 constexpr engine::Size VIRTUAL_WINDOW{1280, 720};
 constexpr int TRACEBACK_DEPTH = 32;
-/// The app's files in its writable directory, each of which is written through a draft beside it.
-constexpr std::string_view OWN_FILES[] = {"cookie.txt", "secret.key", "u.bin",
-                                          "music.bin",  "survey.bin", "lgiftbag.bin"};
 
 void printError(std::string_view text) {
     const std::string rule(40, '-');
@@ -79,7 +76,7 @@ void launch() {
         throw std::runtime_error("cannot create " +
                                  engine::Files::getInstance().getWritablePath().string());
     }
-    for (const std::string_view name : OWN_FILES) engine::removeDrafts(*appDir + std::string(name));
+    engine::removeDrafts(*appDir);
     nxq_ccfix_enableHttpCookies(*appDir + "cookie.txt");
     loader::createScene();
 }

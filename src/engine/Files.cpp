@@ -6,24 +6,26 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-// mkstemp replaces the X's by letters and digits.
-constexpr std::string_view DRAFT_ENDING = ".XXXXXX";
+/// A draft is named after its file, with an ending that no file of the app's has, so that a sweep
+/// can tell it from anything else: mkstemp replaces the X's by letters and digits.
+constexpr std::string_view DRAFT_MARK = ".draft-";
+constexpr std::string_view DRAFT_LETTERS = "XXXXXX";
 
-bool isDraftOf(std::string_view name, std::string_view original) {
-    if (name.size() != original.size() + DRAFT_ENDING.size() || !name.starts_with(original)) {
+bool isDraft(std::string_view name) {
+    const std::size_t ending = DRAFT_MARK.size() + DRAFT_LETTERS.size();
+    if (name.size() <= ending || name.substr(name.size() - ending, DRAFT_MARK.size()) != DRAFT_MARK)
         return false;
-    }
-    const std::string_view ending = name.substr(original.size());
     const auto isLetterOrDigit = [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     };
-    return ending.starts_with('.') && std::ranges::all_of(ending.substr(1), isLetterOrDigit);
+    return std::ranges::all_of(name.substr(name.size() - DRAFT_LETTERS.size()), isLetterOrDigit);
 }
 
 bool isFile(const Path& path) {
@@ -94,7 +96,7 @@ std::optional<std::string> readFile(const Path& file) {
 }
 
 bool writeFile(const Path& file, std::string_view content) {
-    std::string draft = file.string() + std::string(DRAFT_ENDING);
+    std::string draft = fmt::format("{}{}{}", file.string(), DRAFT_MARK, DRAFT_LETTERS);
     const int descriptor = ::mkstemp(draft.data());  // Creates it owner-only.
     if (descriptor < 0) return false;
 
@@ -109,15 +111,12 @@ bool writeFile(const Path& file, std::string_view content) {
     return false;
 }
 
-void removeDrafts(const Path& file) {
-    const Path folder = file.parent_path().empty() ? "." : file.parent_path();
-    const std::string original = file.filename();
+void removeDrafts(const Path& folder) {
     std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         std::error_code ignored;
-        if (entry->is_regular_file(ignored) &&
-            isDraftOf(entry->path().filename().string(), original)) {
+        if (entry->is_regular_file(ignored) && isDraft(entry->path().filename().string())) {
             fs::remove(entry->path(), ignored);
         }
     }

@@ -67,8 +67,8 @@ std::optional<std::string> readFile(const Path& file);
 /// Replaces the file as a whole or not at all. Only its owner may read it.
 [[nodiscard]] bool writeFile(const Path& file, std::string_view content);
 
-/// Deletes the drafts that writes of the file left beside it when they were killed midway.
-void removeDrafts(const Path& file);
+/// Deletes, in the folder and below it, the drafts that `writeFile` left when it was killed midway.
+void removeDrafts(const Path& folder);
 
 /// True when the folder exists afterwards.
 [[nodiscard]] bool createDirectory(const Path& folder);

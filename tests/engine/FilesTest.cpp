@@ -77,24 +77,30 @@ TEST(FilesTest, AWriteReplacesWhateverIsThereOrFailsAndLeavesNoDraft) {
     }
 }
 
-TEST(FilesTest, OnlyTheDraftsOfTheFileAreRemoved) {
+TEST(FilesTest, OnlyDraftsAreRemovedAtAnyDepth) {
     const TemporaryFolder folder;
-    const std::vector<std::string> kept{"u.bin",           "u.bin.Ab3dE",   "u.bin.Ab3dE9x",
-                                        "u.bin.Ab-dE9",    "xu.bin.Ab3dE9", "notes.backup",
-                                        "music.bin.Ab3dE9"};
+    const std::vector<std::string> kept{"u.bin",
+                                        "u.bin.Ab3dE9",
+                                        "u.bin.backup",
+                                        "u.bin.draft-Ab3d",
+                                        "u.bin.draft-Ab3dE9x",
+                                        "u.bin.draft-Ab-dE9",
+                                        ".draft-Ab3dE9x"};
     for (const auto& name : kept) ASSERT_TRUE(writeFile(folder.path() / name, "x"));
-    for (const char* name : {"u.bin.Ab3dE9", "u.bin.000000"}) {
+    ASSERT_TRUE(fs::create_directories(folder.path() / "update" / "res"));
+    for (const Path name : {"u.bin.draft-Ab3dE9", "update/res/a.png.draft-000000"}) {
         ASSERT_TRUE(writeFile(folder.path() / name, "draft"));
     }
-    ASSERT_TRUE(fs::create_directory(folder.path() / "u.bin.folder"));
+    ASSERT_TRUE(fs::create_directory(folder.path() / "music.bin.draft-folder"));
 
-    removeDrafts(folder.path() / "u.bin");
+    removeDrafts(folder.path());
     auto names = namesIn(folder.path());
     std::ranges::sort(names);
     auto expected = kept;
-    expected.emplace_back("u.bin.folder");
+    expected.insert(expected.end(), {"music.bin.draft-folder", "update"});
     std::ranges::sort(expected);
     EXPECT_EQ(names, expected);
+    EXPECT_TRUE(namesIn(folder.path() / "update" / "res").empty());
 }
 
 TEST(FilesTest, AWriteKilledHalfWayLeavesTheOldFileWhole) {

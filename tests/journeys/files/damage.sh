@@ -48,7 +48,7 @@ damage() { # FILE HOW
         empty) : >"$1" ;;
         folder) rm -r "$1" && mkdir -p "$1/inside" ;;
         file) rm -r "$1" && echo "not a folder" >"$1" ;;
-        draft) head -c $((size / 2)) "$1" >"$1.Ab3dE9" ;;
+        draft) head -c $((size / 2)) "$1" >"$1.draft-Ab3dE9" ;;
         readonly) chmod -R a-w "$1" ;;
     esac
 }
@@ -97,7 +97,7 @@ for each in "${cases[@]}"; do
     check_journey "$path" "$how" >"$home.journey"
     play "$home.journey" "$home"
     chmod -R u+w "$home"
-    [[ $how == draft && -e $home/$path.Ab3dE9 ]] && fail "$each: the start left the draft"
+    [[ $how == draft && -e $home/$path.draft-Ab3dE9 ]] && fail "$each: the start left the draft"
     # A damaged update is whole again, and so is all the rest. The accounts are lost with the
     # secret that enciphers them.
     lost=()
@@ -116,7 +116,7 @@ client=$!
 staged=$home/update/staging/res/font
 moment=
 for _ in $(seq 6000); do
-    drafts=("$staged"/late.ttc.??????)
+    drafts=("$staged"/late.ttc.draft-??????)
     [ -e "${drafts[0]}" ] && moment="in the middle of a write" && break
     [ -e "$staged/late.ttc" ] && moment="between two downloads" && break
     kill -0 $client 2>/dev/null || { cat "$home.log"; fail "the update was never cut off"; }
