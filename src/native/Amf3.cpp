@@ -277,15 +277,17 @@ private:
         // Whether its length is fixed, and the class name of its objects.
         _in.read<std::uint8_t>();
         if (marker == VECTOR_OBJECT) readString();
-        charge(std::size_t{count} * SIZE_OF_A_VALUE);
         Value items = Value::array();
+        // Each number is weighed once it has been read, so that a count beyond the data is found
+        // cut short; a value of an object vector weighs itself.
         for (std::uint32_t index = 0; index < count; ++index) {
             switch (marker) {
                 case VECTOR_INT: items.push_back(_in.read<std::int32_t>()); break;
                 case VECTOR_UINT: items.push_back(_in.read<std::uint32_t>()); break;
                 case VECTOR_DOUBLE: items.push_back(readDouble()); break;
-                default: items.push_back(readValue());
+                default: items.push_back(readValue()); continue;
             }
+            charge(SIZE_OF_A_VALUE);
         }
         return items;
     }
@@ -299,11 +301,14 @@ private:
             Value key = readValue();
             textKeys = textKeys && key.is_string();
             pairs.push_back(Value::array({std::move(key), readValue()}));
+            charge(SIZE_OF_A_VALUE);  // The pair itself.
         }
         if (!textKeys) return pairs;
 
         Members members;
-        for (Value& pair : pairs) members.set(pair[0].get_ref<const std::string&>(), pair[1]);
+        for (Value& pair : pairs) {
+            members.set(pair[0].get_ref<const std::string&>(), std::move(pair[1]));
+        }
         return members.take();
     }
 

@@ -120,6 +120,7 @@ TEST(Amf3, RefusesBadInputAndSaysWhy) {
              {"0a 07 07666f6f", "externalizable object \"foo\""},
              {"0c 07 0102", "cut short"},
              {"0d 05 00 00000001", "cut short"},
+             {"0d bfffffff 00", "cut short"},
              {"11 03 00 04 01", "cut short"},
              {"06 00", "points at nothing"},
              {"09 00", "points at nothing"},
