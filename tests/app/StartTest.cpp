@@ -56,7 +56,7 @@ TEST_F(StartTest, ABadSettingGivesOneLineAndAFailure) {
     }
 }
 
-TEST_F(StartTest, TheSearchPathsComeFirstAndAFailedStartIsPrintedUnchanged) {
+TEST_F(StartTest, TheSearchBeginsAtThePlatformsPathAndAFailedStartIsPrintedUnchanged) {
     const app::Settings settings{.writableDirectory = write("100%d{}", "") + "/below-a-file"};
     testing::internal::CaptureStdout();
     EXPECT_THROW(app::start(settings), std::runtime_error);
