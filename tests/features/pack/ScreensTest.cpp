@@ -180,14 +180,17 @@ TEST_F(Screens, TheProfileBearsUnknownStarGodsAndStones) {
     EXPECT_EQ(dynamic_cast<engine::Label&>(*scene().seek("oldname")).getString(), "");
 }
 
-TEST_F(Screens, BothStarGodTabsReadASlotLevelAsWritten) {
-    const auto pet = petWith({{"sgs", "4:03#0#-1"}});
-    open<StarGodPanel>(pet);
-    tap(node("icon1"));
-    EXPECT_TRUE(showsText(scene(), "Lv.03"));
-    EXPECT_FALSE(showsText(scene(), "200")) << "the table has no effect at the level 03";
-    open<PropertyPanel>(pet);
-    EXPECT_EQ(text("s2"), "-");
+TEST_F(Screens, BothStarGodTabsReadASlotAsWritten) {
+    // The effect table knows neither: the property tab shows nothing, nor may the star-god tab.
+    for (const auto& [slot, namesGod] : {std::pair{"04:3", false}, {"4:03", true}}) {
+        const auto pet = petWith({{"sgs", fmt::format("{}#0#-1", slot)}});
+        open<StarGodPanel>(pet);
+        tap(node("icon1"));
+        EXPECT_FALSE(showsText(scene(), "200")) << slot;
+        EXPECT_EQ(showsText(scene(), "战星"), namesGod) << slot;
+        open<PropertyPanel>(pet);
+        EXPECT_EQ(text("s2"), "-") << slot;
+    }
 }
 
 TEST_F(Screens, TheSwapPickerFillsTheBoxesThatItHas) {
