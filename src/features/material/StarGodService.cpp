@@ -22,7 +22,6 @@ public:
         });
     }
 
-    /// Id and level are compared as they are written, so the level "03" finds nothing.
     std::optional<StarGodEffect> find(const auto& id, const auto& level) const {
         return _effects.get(keyOf(id, level));
     }
@@ -61,13 +60,13 @@ std::vector<StarGodEffect> StarGodService::getStarGodEffects(std::string_view sl
     for (const std::string& slot : split(slots, "#")) {
         const auto parts = split(slot, ":");
         if (parts.size() < 2) continue;
-        const auto effect = StarGodEffectConfig::getInstance().find(parts[0], parts[1]);
-        if (effect) effects.push_back(*effect);
+        if (const auto effect = getStarGodEffect(parts[0], parts[1])) effects.push_back(*effect);
     }
     return effects;
 }
 
-std::optional<StarGodEffect> StarGodService::getStarGodEffect(int id, int level) {
+std::optional<StarGodEffect> StarGodService::getStarGodEffect(std::string_view id,
+                                                              std::string_view level) {
     return StarGodEffectConfig::getInstance().find(id, level);
 }
 
@@ -75,7 +74,7 @@ std::string StarGodService::getInfoByLevel(int id, std::string_view level) const
     const auto* god = dynamic_cast<const StarGod*>(getMaterialById(id));
     if (!god) return {};
 
-    const auto effect = StarGodEffectConfig::getInstance().find(id, level);
+    const auto effect = getStarGodEffect(std::to_string(id), level);
     std::string info = replaceAll(god->getInfo(), "#L#", level);
     info = replaceAll(info, "#V#", effect ? nxq::formatNumber(effect->effect) : "");
     return replaceAll(info, " ", "\n") + "\n";

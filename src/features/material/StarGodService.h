@@ -24,7 +24,9 @@ public:
 
     /// The effects in a pet's slots, "4:3#-1#0": an id and a level, a locked and an empty slot.
     static std::vector<StarGodEffect> getStarGodEffects(std::string_view slots);
-    static std::optional<StarGodEffect> getStarGodEffect(int id, int level);
+    /// Id and level are compared as they are written, so the level "03" finds nothing.
+    static std::optional<StarGodEffect> getStarGodEffect(std::string_view id,
+                                                         std::string_view level);
     /// Name, level and effect, each ended by a line break. Empty for an unknown id. The level is
     /// taken as written, as the slots' effects take it.
     std::string getInfoByLevel(int id, std::string_view level) const;

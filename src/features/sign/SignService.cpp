@@ -55,11 +55,7 @@ void SignService::sign(Reply callback) {
         if (SignInfo* info = _signInfo.peek()) info->onSigned();
     });
     SignClient::sign(key, claiming(
-                              _signing, key, onSigned, [](nxq::View) {}, std::move(callback)));
-}
-
-void SignService::afterSigning(std::function<void()> then) {
-    if (_signing) _signing->push_back(std::move(then));
+                              key, onSigned, [](nxq::View) {}, std::move(callback)));
 }
 
 void SignService::getMonthSignInfo(Callback<const MonthSignInfo&> callback) {
@@ -85,10 +81,6 @@ void SignService::signMonthRepairePrize(Reply callback) {
     claimMonth(SignClient::CMD_SIGN_MONTH_REPAIRE_PRIZE, std::move(callback));
 }
 
-void SignService::afterClaimingMonth(std::function<void()> then) {
-    if (_claimingMonth) _claimingMonth->push_back(std::move(then));
-}
-
 void SignService::claimMonth(std::string_view command, Reply callback) {
     const int key = takeRewardKey();
     const auto onClaimed = guarded([this] {
@@ -98,28 +90,20 @@ void SignService::claimMonth(std::string_view command, Reply callback) {
         if (const auto text = monthResultText(reply["r"].integer()))
             uihelper::createMessageBox(*text);
     };
-    SignClient::signMonth(command, key,
-                          claiming(_claimingMonth, key, onClaimed, onRefused, std::move(callback)));
+    SignClient::signMonth(command, key, claiming(key, onClaimed, onRefused, std::move(callback)));
 }
 
-Reply SignService::claiming(std::shared_ptr<Followers>& out, int key,
-                            std::function<void()> onSuccess,
+Reply SignService::claiming(int key, std::function<void()> onSuccess,
                             std::function<void(nxq::View)> onRefused, Reply callback) {
-    const auto followers = out = std::make_shared<Followers>();
-    const auto settle = guarded([&out] { out.reset(); });
-    return orElse(
-        [=](nxq::View reply) {
-            settle();
-            if (succeeded(reply)) {
-                onSuccess();
-                material::Gain::showBonus(key);
-                for (const auto& follow : *followers) follow();
-            } else {
-                onRefused(reply);
-            }
-            callback(reply);
-        },
-        settle);
+    return [=](nxq::View reply) {
+        if (succeeded(reply)) {
+            onSuccess();
+            material::Gain::showBonus(key);
+        } else {
+            onRefused(reply);
+        }
+        callback(reply);
+    };
 }
 
 }  // namespace sign

@@ -7,6 +7,7 @@
 #include "features/material/Gain.h"
 #include "features/survey/SurveyClient.h"
 #include "features/survey/SurveyConfig.h"
+#include "foundation/dialog/modal.h"
 
 namespace survey {
 
@@ -24,18 +25,18 @@ int SurveyService::getStep() {
 
 void SurveyService::finish(Callback<nxq::View> callback) {
     const int key = material::AmountUpdateService::getInstance().getServerMaterialKey();
-    _finishing = true;
     const auto onReply = [this, key, callback = std::move(callback)](nxq::View reply) {
-        _finishing = false;
         onFinished(key, reply);
         callback(reply);
     };
+    // No indicator shows, but touches wait for the reply: a tap on the icon meanwhile would send
+    // the answers again.
     SurveyClient::finish(SurveyConfig::surveyId, answerText(answers()), key,
-                         orElse(guarded(onReply), guarded([this] { _finishing = false; })));
+                         guarded(modal::holdBusy(), onReply));
 }
 
 bool SurveyService::isFinishDue() {
-    return getStep() >= std::ssize(SurveyConfig::questions) && !_finishing && !_offer.isTaken();
+    return getStep() >= std::ssize(SurveyConfig::questions) && !_offer.isTaken();
 }
 
 std::string SurveyService::answerText(const std::vector<Answer>& answers) {

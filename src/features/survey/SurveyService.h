@@ -32,7 +32,7 @@ public:
     /// Sends the answers, and on success remembers that the account has taken part and shows the
     /// reward. The callback gets any reply.
     void finish(Callback<nxq::View> callback);
-    /// All questions are answered, but no finish has succeeded, and none is under way.
+    /// All questions are answered, but no finish has succeeded.
     bool isFinishDue();
 
     /// "2#1#3,1" for the single answers 2 and 1 and the ticks 3 and 1.
@@ -44,7 +44,6 @@ private:
 
     OneTimeOffer _offer;
     ForUser<std::vector<Answer>> _answers;
-    bool _finishing = false;
 };
 
 }  // namespace survey

@@ -96,7 +96,8 @@ engine::TouchListener& addCellTapListener(Node& cell, CellTap tap) {
         onLongPress();
     };
     const auto began = [&cell, state, tap, held](const Touch& touch) {
-        if (!cell.contains(touch.location) || cell.isClippedAt(touch.location)) return false;
+        if (!cell.contains(touch.location)) return false;
+        if (tap.withinList && cell.isClippedAt(touch.location)) return false;
         *state = {touch};
         if (tap.onLongPress) state->longPressTimer = util::timer::every(LONG_PRESS, held);
         callIfSet(tap.onPress);
@@ -109,7 +110,7 @@ engine::TouchListener& addCellTapListener(Node& cell, CellTap tap) {
     const auto ended = [&cell, state, released, tap](const Touch& touch) {
         released(touch);
         if (state->longPressed) return;
-        if (!tap.mayEndOutsideList && cell.isClippedAt(touch.location)) return;
+        if (tap.withinList && cell.isClippedAt(touch.location)) return;
         if (CoordinateController::isClosed(touch.start, touch.location)) callIfSet(tap.onTap);
     };
     return cell.addTouchListener({

@@ -68,12 +68,14 @@ struct CellTap {
     Callback onRelease;
     /// When the finger has not moved at all for a second. No tap follows it.
     Callback onLongPress;
-    /// Whether a tap may end outside the list, near its start, as one on a pack tile may.
-    bool mayEndOutsideList = false;
+    /// Whether the touch must also begin and end inside the list's visible area, and not only on
+    /// the cell.
+    bool withinList = true;
 };
 
-/// The tap of a cell in a list: it begins inside the cell, begins and ends inside the list, and
-/// stays near its start. It is silent and swallows nothing, so the list scrolls under the finger.
+/// The tap of a cell in a list: it begins inside the cell, begins and ends inside the list unless
+/// told otherwise, and stays near its start. It is silent and swallows nothing, so the list
+/// scrolls under the finger.
 engine::TouchListener& addCellTapListener(engine::Node& cell, CellTap tap);
 
 struct DragCallbacks {

@@ -39,7 +39,8 @@ TEST_F(Catalogues, EveryRowParsesAndHasItsPicture) {
     EXPECT_TRUE(isDefault(MaterialFactory::getIconSprite(MaterialType::TYPE_PET, 1)));
 }
 
-/// The limits of a content drop-in: the most common values of the columns that feed the base.
+/// Pins the shipped catalogue: how many rows are for sale, the commonest daily limits, sale values
+/// and largest quantities, and one row in full.
 TEST_F(Catalogues, ItemsKeepTheirCommonLimits) {
     std::map<std::int64_t, int> daily, sale, largest;
     int forSale = 0;
@@ -97,8 +98,6 @@ TEST_F(Catalogues, StarGodsTellTheirEffects) {
     EXPECT_EQ(gods.getInfoByLevel(4, "3"), "战星\nLv.3\n增加物攻值200\n");
     EXPECT_THAT(gods.getInfoByLevel(8, "5"), EndsWith("增加闪避率0.05\n"));
     EXPECT_THAT(gods.getInfoByLevel(4, "7"), EndsWith("增加物攻值\n"));
-    EXPECT_EQ(gods.getInfoByLevel(4, "03"), "战星\nLv.03\n增加物攻值\n")
-        << "as the effects read it";
     EXPECT_EQ(gods.getInfoByLevel(28, "1"), "");
 }
 

@@ -106,19 +106,26 @@ TEST_F(Screens, APushRemovesTheRightTilesAndAnEmptyPackIsBlank) {
     EXPECT_EQ(text("level"), "9");
 }
 
-TEST_F(Screens, ATileTapMayEndJustOutsideTheList) {
+TEST_F(Screens, ATileTapMayBeginAndEndWhereTheListClipsTheTile) {
     openPack(upTo(9));
     const Node& list = node("listview");
     const engine::Vec2 edge = list.convertToWorldSpace({list.getContentSize().width, 0});
-    for (const auto& tile : list.getChildren()) {
-        const Node& pet = *tile->seek("pet");
-        const engine::Vec2 start{edge.x - 5, pet.convertToWorldSpace({0, 60}).y};
-        if (!pet.contains(start)) continue;
-        drag(start, start + engine::Vec2{15, 0});
-        EXPECT_EQ(text("level"), std::to_string(dynamic_cast<PetView&>(*tile).getPet()->getId()));
-        return;
+    const Node& first = *list.getChildren().front()->seek("pet");
+    for (const float begin : {-5.F, 5.F}) {
+        const auto crossing = std::ranges::find_if(list.getChildren(), [&](const auto& tile) {
+            const Node& pet = *tile->seek("pet");
+            return pet.contains({edge.x + begin, pet.convertToWorldSpace({0, 60}).y});
+        });
+        ASSERT_NE(crossing, list.getChildren().end()) << "no tile crosses the list's right edge";
+        ASSERT_NE(crossing, list.getChildren().begin());
+        tap(first);
+        const engine::Vec2 start{edge.x + begin,
+                                 (*crossing)->seek("pet")->convertToWorldSpace({0, 60}).y};
+        drag(start, start + engine::Vec2{10, 0});
+        EXPECT_EQ(text("level"),
+                  std::to_string(dynamic_cast<PetView&>(**crossing).getPet()->getId()))
+            << "begun " << begin << " px from the edge";
     }
-    FAIL() << "no tile crosses the list's right edge";
 }
 
 TEST_F(Screens, ChangesBeyondTheTwentyTilesLeaveThemAlone) {
@@ -173,14 +180,17 @@ TEST_F(Screens, TheProfileBearsUnknownStarGodsAndStones) {
     EXPECT_EQ(dynamic_cast<engine::Label&>(*scene().seek("oldname")).getString(), "");
 }
 
-TEST_F(Screens, BothStarGodTabsReadASlotLevelAsWritten) {
-    const auto pet = petWith({{"sgs", "4:03#0#-1"}});
-    open<StarGodPanel>(pet);
-    tap(node("icon1"));
-    EXPECT_TRUE(showsText(scene(), "Lv.03"));
-    EXPECT_FALSE(showsText(scene(), "200")) << "the table has no effect at the level 03";
-    open<PropertyPanel>(pet);
-    EXPECT_EQ(text("s2"), "-");
+TEST_F(Screens, BothStarGodTabsReadASlotAsWritten) {
+    // The effect table knows neither: the property tab shows nothing, nor may the star-god tab.
+    for (const auto& [slot, namesGod] : {std::pair{"04:3", false}, {"4:03", true}}) {
+        const auto pet = petWith({{"sgs", fmt::format("{}#0#-1", slot)}});
+        open<StarGodPanel>(pet);
+        tap(node("icon1"));
+        EXPECT_FALSE(showsText(scene(), "200")) << slot;
+        EXPECT_EQ(showsText(scene(), "战星"), namesGod) << slot;
+        open<PropertyPanel>(pet);
+        EXPECT_EQ(text("s2"), "-") << slot;
+    }
 }
 
 TEST_F(Screens, TheSwapPickerFillsTheBoxesThatItHas) {

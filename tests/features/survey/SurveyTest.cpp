@@ -171,13 +171,11 @@ TEST_F(Survey, AllAnswersWithoutASuccessfulFinishAreSentAgainAtTheNextTap) {
     const std::string answers = "1#1#1#1#1#1#1#1#1#1#1";
     startSurvey();
     const int first = takeFinish(answers);
-    EXPECT_NE(scene().seek("ok"), nullptr);
-    modal::closeAll();
-
-    startSurvey();
-    EXPECT_THAT(takeSent(), IsEmpty()) << "while the finish is under way";
+    tap(*scene().seek("ok"));
+    EXPECT_NE(scene().seek("ok"), nullptr) << "touches wait while the finish is under way";
     reply("90_199_1", {{"r", 0}});
     EXPECT_EQ(finishReplies, 1);
+    modal::closeAll();
 
     startSurvey();
     EXPECT_NE(takeFinish(answers), first);

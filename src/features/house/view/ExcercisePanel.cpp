@@ -2,6 +2,7 @@
 
 #include "engine/ui/ListView.h"
 #include "features/tactic/service.h"
+#include "foundation/dialog/modal.h"
 
 namespace house {
 
@@ -52,10 +53,11 @@ PetView::Trainee ExcercisePanel::petIn(std::size_t slot) const {
     return _pets[slot - 1];
 }
 
+/// No indicator shows, but touches wait for the reply: a second request would take over the first
+/// one's reply.
 void ExcercisePanel::takeBack(int petId) {
-    if (std::exchange(_takingBack, true)) return;
-    const auto done = guarded([this] { _takingBack = false; });
-    PetTrainingService::getBackPetFromTrain(petId, /*showChange=*/true, orElse(done, done));
+    PetTrainingService::getBackPetFromTrain(petId, /*showChange=*/true,
+                                            holding(modal::holdBusy(), [] {}));
 }
 
 void ExcercisePanel::onTrainingChange(const PetTrainingChangeEvent& event) {

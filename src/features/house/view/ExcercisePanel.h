@@ -38,8 +38,6 @@ private:
     pet::PetTrainingService::Entries _pets;
     std::vector<PetView*> _petViews;
     engine::ListView* _listView = nullptr;
-    /// One at a time: a second request would take over the first one's reply.
-    bool _takingBack = false;
 };
 
 }  // namespace house

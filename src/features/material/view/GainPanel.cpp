@@ -13,6 +13,8 @@ namespace {
 constexpr float PET_SCALE = 0.6f;
 constexpr engine::TextStyle AMOUNT_STYLE{.fontSize = 20, .color = {255, 248, 60}, .bold = true};
 
+// The factory picks a row's kind by its good; the kinds differ in nothing, since the view factory
+// draws a pet's round picture itself.
 struct CommonGainpanel : AbstractGainPanel {
     using AbstractGainPanel::AbstractGainPanel;
 };

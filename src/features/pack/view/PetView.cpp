@@ -15,7 +15,7 @@ void PetView::init() {
     initData();
     uihelper::addCellTapListener(*_tile, {.onTap = [this] { _onTap(*this); },
                                           .onPress = [this] { uihelper::onClickNode(*_tile); },
-                                          .mayEndOutsideList = true});
+                                          .withinList = false});
 }
 
 void PetView::initData() {

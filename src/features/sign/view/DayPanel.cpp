@@ -37,13 +37,11 @@ void DayPanel::loadInfo() {
         _next = signedSlots + 1;
         for (int slot = 1; slot <= signedSlots; ++slot) stamp(slot);
         if (info.hasSign()) uihelper::setButtonDisabled(*_signButton);
-        SignService::getInstance().afterSigning(guarded([this] { onSigned(); }));
     }));
 }
 
 void DayPanel::sign() {
-    claim(&SignService::sign, &SignService::isSigning, SignEvent::Key::daySigned,
-          [this] { onSigned(); });
+    claim(&SignService::sign, SignEvent::Key::daySigned, [this] { onSigned(); });
 }
 
 void DayPanel::onSigned() {

@@ -85,7 +85,6 @@ void MonthPanel::loadInfo() {
         if (info.todayGainPrize()) uihelper::setButtonDisabled(*_signButton);
         showDays(info.allGainPrize());
         reLoadItem();
-        SignService::getInstance().afterClaimingMonth(guarded([this] { onClaimed(); }));
     }));
 }
 
@@ -146,8 +145,7 @@ int MonthPanel::getNum(int day) const {
 }
 
 void MonthPanel::sign() {
-    claim(&SignService::signMonth, &SignService::isClaimingMonth, SignEvent::Key::monthSigned,
-          [this] { onClaimed(); });
+    claim(&SignService::signMonth, SignEvent::Key::monthSigned, [this] { onClaimed(); });
 }
 
 void MonthPanel::onClaimed() {

@@ -4,6 +4,7 @@
 
 #include "connection/message/request.h"
 #include "engine/layout/Layout.h"
+#include "foundation/dialog/modal.h"
 
 namespace sign {
 
@@ -14,17 +15,16 @@ engine::Node& SignTab::loadTab(std::string_view path) {
     return layout.child("main");
 }
 
-void SignTab::claim(void (SignService::*send)(Reply), bool (SignService::*busy)() const,
-                    SignEvent::Key key, std::function<void()> then) {
-    SignService& service = SignService::getInstance();
-    if (!_next || (service.*busy)()) return;
+void SignTab::claim(void (SignService::*send)(Reply), SignEvent::Key key,
+                    std::function<void()> then) {
+    if (!_next) return;
 
     const auto done = guarded(std::move(then));
-    (service.*send)([done, key](nxq::View reply) {
+    (SignService::getInstance().*send)(holding(modal::holdBusy(), [done, key](nxq::View reply) {
         if (!message::succeeded(reply)) return;
         done();
         bus().dispatchEvent(SignEvent(SignEvent::SIGN, key));
-    });
+    }));
 }
 
 }  // namespace sign

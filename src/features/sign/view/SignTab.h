@@ -19,11 +19,10 @@ protected:
     /// Loads the layout, centred in the container, and gives its node "main".
     engine::Node& loadTab(std::string_view path);
 
-    /// Does nothing until the state has come, or while `busy` says that a claim of the kind is
-    /// under way, also one that an earlier tab sent before it was closed. A success tells the bus
-    /// even when the tab has gone meanwhile; a tab built while the claim is out follows it.
-    void claim(void (SignService::*send)(Reply), bool (SignService::*busy)() const,
-               SignEvent::Key key, std::function<void()> then);
+    /// Does nothing until the state has come. Touches wait for the reply, since a second claim
+    /// would take over the first one's reply and its reward would be looked up under the wrong
+    /// key. A success tells the bus even when the tab has gone meanwhile.
+    void claim(void (SignService::*send)(Reply), SignEvent::Key key, std::function<void()> then);
 
     /// The slot or day that the next claim stamps, once the state has come.
     std::optional<int> _next;

@@ -22,8 +22,10 @@ void StartPanel::confirm() {
         {.ok = guarded([this] { checkMoney(); }), .cancel = guarded([this] { close(); })});
 }
 
+/// Touches wait for the money, and the formation check that follows holds them on.
 void StartPanel::checkMoney() {
     material::MoneyService::getInstance().getUserMaterials(modal::opening().guarded(
+        modal::holdBusy(),
         [price = _price, onAffordable = _onAffordable](const material::Holdings& money) {
             if (material::quantityOf(money.get(price.moneyId)) >= price.amount)
                 onAffordable();

@@ -80,13 +80,16 @@ private:
                           {.showCloseButton = true});
     }
 
+    /// No indicator shows, but touches wait until the run is asked for: another tap on the tower
+    /// meanwhile could buy a second one.
     void checkFormation(const TowerInfo& info, const Visitor& visitor) {
-        const auto begin = [=, this](const tactic::FormationData& formations) {
-            // The check has just found it, from the same data.
-            if (const tactic::FormationRecord* current = formations.current()) {
-                startRun(info, visitor, *current);
-            }
-        };
+        const auto begin =
+            Guarded::holding(modal::holdBusy(), [=, this](const tactic::FormationData& formations) {
+                // The check has just found it, from the same data.
+                if (const tactic::FormationRecord* current = formations.current()) {
+                    startRun(info, visitor, *current);
+                }
+            });
         tactic::helper::data::checkCanBattle(
             [begin] { tactic::helper::data::getFormationData(begin); },
             [] { uihelper::createMessageBox("你的阵型中没有精灵哦！\n赶紧布置战术吧！"); });
@@ -94,8 +97,6 @@ private:
 
     void startRun(const TowerInfo& info, const Visitor& visitor,
                   const tactic::FormationRecord& formation) {
-        // Nothing blocks the town while the money and the formations load.
-        if (_run) return;
         for (const int id : tactic::parsePositions(formation.ps)) {
             if (id > 0) _joinedPetIds.push_back(id);
         }

@@ -31,20 +31,25 @@ const material::GuardStone* stoneOf(const pet::Pet& pet) {
     return material::GuardStoneService::getInstance().getGuardStoneById(pet.getGuardStoneId());
 }
 
-int numberOrZero(std::string_view text) {
-    return nxq::toInteger<int>(nxq::parseNumber(text)).value_or(0);
+/// The catalogue entry of an id as it is written, as the property tab's effects read it: "04"
+/// names none.
+const material::Material* starGodWritten(std::string_view id) {
+    const auto number = nxq::toInteger<int>(nxq::parseNumber(id));
+    if (!number || std::to_string(*number) != id) return nullptr;
+    return StarGodService::getInstance().getMaterialById(*number);
 }
 
-/// The level stays as written, so that this tab and the property tab agree on a slot's effect.
-void showStarGod(Node& holder, int id, std::string_view level) {
+/// Id and level stay as written, so that this tab and the property tab agree on a slot.
+void showStarGod(Node& holder, std::string_view id, std::string_view level) {
     const StarGodService& service = StarGodService::getInstance();
-    const material::Material* starGod = service.getMaterialById(id);
-    const auto icon = starGod ? service.getIconSprite(id) : material::createDefaultIcon();
+    const material::Material* starGod = starGodWritten(id);
+    const auto icon =
+        starGod ? service.getIconSprite(starGod->getId()) : material::createDefaultIcon();
     icon->setScale(STAR_GOD_SCALE);
     fillHolder(holder, icon);
     if (!starGod) return;
-    tipshelper::addTips(holder,
-                        {.title = starGod->getName(), .desc = service.getInfoByLevel(id, level)});
+    tipshelper::addTips(holder, {.title = starGod->getName(),
+                                 .desc = service.getInfoByLevel(starGod->getId(), level)});
 }
 
 /// A pet has three slots, whatever its sequence holds beyond them.
@@ -57,7 +62,7 @@ std::vector<std::string> slotsOf(const pet::Pet& pet) {
 void showSlot(Node& holder, std::string_view slot, int unlockLevel) {
     const auto parts = util::string::split(slot, ":");
     if (parts.size() > 1) {
-        showStarGod(holder, numberOrZero(parts[0]), parts[1]);
+        showStarGod(holder, parts[0], parts[1]);
     } else if (slot == "-1") {
         fillHolder(holder,
                    engine::create<engine::Sprite>("activity/pack/profile/stargod/icon_suo.png"));
