@@ -33,6 +33,16 @@ void refreshBoats() {
         OnePieceData::getInstance().lastGetInfoTime());
 }
 
+/// Names the first of the goods, or no gold when none came.
+std::string lootMessage(const std::optional<std::vector<material::MaterialCommonData>>& goods,
+                        bool pirate) {
+    const material::MaterialCommonData nothing(material::MaterialType::MONEY,
+                                               material::MoneyType::NORMAL_JIN_BI, 0);
+    const auto& loot = goods && !goods->empty() ? goods->front() : nothing;
+    return fmt::format("{}{}{}!", pirate ? "成功夺宝海盗船！获得" : "本次夺宝成功！获得",
+                       loot.getNum(), loot.getName());
+}
+
 void countRob() {
     auto& data = OnePieceData::getInstance();
     data.setRobTimes(data.robTimes() - 1);
@@ -47,7 +57,7 @@ void playBattle(nxq::View reply, int rewardKey) {
     if (!fight) {
         const auto goods = AmountUpdateService::getInstance().getServerMaterialValue(rewardKey);
         const bool won = goods && !goods->empty();
-        uihelper::createMessageBox(won ? takeLootMessage(rewardKey, pirate) : FAILED_ROB);
+        uihelper::createMessageBox(won ? lootMessage(goods, pirate) : FAILED_ROB);
         return;
     }
 
@@ -84,12 +94,8 @@ void rob(const OtherBoat& boat, Callback<> onCounted) {
 }
 
 std::string takeLootMessage(int rewardKey, bool pirate) {
-    const material::MaterialCommonData nothing(material::MaterialType::MONEY,
-                                               material::MoneyType::NORMAL_JIN_BI, 0);
-    const auto goods = AmountUpdateService::getInstance().getServerMaterialValue(rewardKey);
-    const auto& loot = goods && !goods->empty() ? goods->front() : nothing;
-    return fmt::format("{}{}{}!", pirate ? "成功夺宝海盗船！获得" : "本次夺宝成功！获得",
-                       loot.getNum(), loot.getName());
+    return lootMessage(AmountUpdateService::getInstance().getServerMaterialValue(rewardKey),
+                       pirate);
 }
 
 }  // namespace onepiece
