@@ -105,13 +105,10 @@ void Pet::read(nxq::View record, bool withSummoned) {
     if (withSummoned && record["sppl"].present()) _summonedPet = parse(record["sppl"], false);
 }
 
-std::int64_t Pet::getBattlePower_summonedPet() const {
-    double power = _battlePower;
-    if (_summonedPet) {
-        const double share = PowerCoeffConfig::find(_raceId, _summonedPet->_raceId).value_or(0);
-        power += _summonedPet->_battlePower * share;
-    }
-    return nxq::toInteger<std::int64_t>(std::floor(power)).value_or(0);
+double Pet::getBattlePower_summonedPet() const {
+    if (!_summonedPet) return _battlePower;
+    const double share = PowerCoeffConfig::find(_raceId, _summonedPet->_raceId).value_or(0);
+    return std::floor(_battlePower + _summonedPet->_battlePower * share);
 }
 
 }  // namespace pet

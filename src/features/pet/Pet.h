@@ -65,8 +65,8 @@ public:
 
     /// As the server sent it: a fraction counts until a total is rounded.
     double getBattlePower() const { return _battlePower; }
-    /// With the summoned pet's share.
-    std::int64_t getBattlePower_summonedPet() const;
+    /// With the summoned pet's share, floored; without one, as the server sent it.
+    double getBattlePower_summonedPet() const;
     int getPetExtremePower() const { return _petExtremePower; }
     int getCurGiftPower() const { return _curGiftPower; }
     int getCurAppPower() const { return _curAppPower; }

@@ -60,13 +60,13 @@ TEST_F(Records, ASummonedPetAddsItsShareOfPowerAndTheSumIsFlooredOnce) {
         double power;
         std::optional<int> summoned;
         double summonedPower;
-        std::int64_t total;
+        double total;
     };
-    const Case cases[] = {{1394, 1000, 981, 333, 1149},      {1394, 1000, 981, 20, 1009},
-                          {1573, 1000, 64, 5, 1005},         {1393, 1000, 1386, 500, 1000},
-                          {1394, 999.6, 981, 0.9, 1000},     {1394, 999.6, std::nullopt, 0, 999},
-                          {1394, -0.5, std::nullopt, 0, -1}, {1394, 1e30, std::nullopt, 0, 0},
-                          {1394, 1000, 981, 1e30, 0}};
+    const Case cases[] = {
+        {1394, 1000, 981, 333, 1149},        {1394, 1000, 981, 20, 1009},
+        {1573, 1000, 64, 5, 1005},           {1393, 1000, 1386, 500, 1000},
+        {1394, 999.6, 981, 0.9, 1000},       {1394, 999.6, std::nullopt, 0, 999.6},
+        {1394, -0.5, std::nullopt, 0, -0.5}, {1394, -0.5, 981, 0, -1}};
     for (const auto& [race, power, summoned, summonedPower, total] : cases) {
         nxq::Value record{{"r", race}, {"zdl", power}};
         if (summoned) record["sppl"] = {{"r", *summoned}, {"zdl", summonedPower}};

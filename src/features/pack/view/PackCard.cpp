@@ -6,6 +6,7 @@
 #include "features/pet/PetService.h"
 #include "features/pet/vocabularies.h"
 #include "foundation/common/tip/tipshelper.h"
+#include "native/Value.h"
 
 namespace pack {
 
@@ -67,8 +68,8 @@ void PackCard::updateStarGod(int power) const {
     setText(_base, "profile/stargod", std::to_string(power));
 }
 
-void PackCard::updateZhanDouLi(std::int64_t power) const {
-    setText(_base, "profile/zhandouli", std::to_string(power));
+void PackCard::updateZhanDouLi(double power) const {
+    setText(_base, "profile/zhandouli", nxq::formatNumber(power));
 }
 
 void PackCard::updateRaceType(int raceType) const {

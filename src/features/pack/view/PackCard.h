@@ -21,7 +21,7 @@ private:
     void updateGenius(int grade) const;
     void updateGuard(int stoneId) const;
     void updateStarGod(int power) const;
-    void updateZhanDouLi(std::int64_t power) const;
+    void updateZhanDouLi(double power) const;
     void updateRaceType(int raceType) const;
     void updateJob(int job) const;
     void updateBaseSkill(int skill) const;
