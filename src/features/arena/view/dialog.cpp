@@ -85,9 +85,11 @@ void showOutcome(nxq::View reply) {
 void show() {
     if (!engine::Context::get<ArenaGuard>().tryOpen()) return;
 
-    // One count of the indicator travels through all three waits.
+    // One count of the indicator travels through all three waits, and ends only after the
+    // routing, so that the count of a first join takes over with no gap.
     const Guarded& opening = modal::opening();
-    const auto onInfo = opening.guarded(modal::holdLoading(), route);
+    const auto onInfo = opening.relaying(
+        modal::holdLoading(), [](engine::Subscription, const ArenaInfo& info) { route(info); });
     const auto onPets = opening.guarded([onInfo] { data::getGlobalArenaInfos(onInfo); });
     const auto onSheets =
         opening.guarded([onPets] { pet::PetService::getInstance().getMyPets(onPets); });
