@@ -76,7 +76,9 @@ void launch() {
         throw std::runtime_error("cannot create " +
                                  engine::Files::getInstance().getWritablePath().string());
     }
-    engine::removeDrafts(*appDir);
+    // The writable directory may have been set to a folder that is not the app's alone.
+    engine::removeDrafts(*appDir, engine::Depth::FOLDER);
+    engine::removeDrafts(*appDir + "update", engine::Depth::TREE);
     nxq_ccfix_enableHttpCookies(*appDir + "cookie.txt");
     loader::createScene();
 }

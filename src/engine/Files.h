@@ -67,8 +67,11 @@ std::optional<std::string> readFile(const Path& file);
 /// Replaces the file as a whole or not at all. Only its owner may read it.
 [[nodiscard]] bool writeFile(const Path& file, std::string_view content);
 
-/// Deletes, in the folder and below it, the drafts that `writeFile` left when it was killed midway.
-void removeDrafts(const Path& folder);
+enum class Depth { FOLDER, TREE };
+
+/// Deletes the drafts that `writeFile` left when it was killed midway, in the folder alone or in
+/// the folders below it too.
+void removeDrafts(const Path& folder, Depth depth);
 
 /// True when the folder exists afterwards.
 [[nodiscard]] bool createDirectory(const Path& folder);

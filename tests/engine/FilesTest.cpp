@@ -77,7 +77,7 @@ TEST(FilesTest, AWriteReplacesWhateverIsThereOrFailsAndLeavesNoDraft) {
     }
 }
 
-TEST(FilesTest, OnlyDraftsAreRemovedAtAnyDepth) {
+TEST(FilesTest, OnlyDraftsAreRemovedInTheFolderOrInItsTree) {
     const TemporaryFolder folder;
     const std::vector<std::string> kept{"u.bin",
                                         "u.bin.Ab3dE9",
@@ -88,12 +88,15 @@ TEST(FilesTest, OnlyDraftsAreRemovedAtAnyDepth) {
                                         ".draft-Ab3dE9x"};
     for (const auto& name : kept) ASSERT_TRUE(writeFile(folder.path() / name, "x"));
     ASSERT_TRUE(fs::create_directories(folder.path() / "update" / "res"));
-    for (const Path name : {"u.bin.draft-Ab3dE9", "update/res/a.png.draft-000000"}) {
+    for (const Path name :
+         {"u.bin.draft-Ab3dE9", "update/b.png.draft-Ab3dE9", "update/res/a.png.draft-000000"}) {
         ASSERT_TRUE(writeFile(folder.path() / name, "draft"));
     }
     ASSERT_TRUE(fs::create_directory(folder.path() / "music.bin.draft-folder"));
 
-    removeDrafts(folder.path());
+    removeDrafts(folder.path(), Depth::FOLDER);
+    EXPECT_EQ(namesIn(folder.path() / "update" / "res").size(), 1);
+    removeDrafts(folder.path() / "update", Depth::TREE);
     auto names = namesIn(folder.path());
     std::ranges::sort(names);
     auto expected = kept;
@@ -101,6 +104,7 @@ TEST(FilesTest, OnlyDraftsAreRemovedAtAnyDepth) {
     std::ranges::sort(expected);
     EXPECT_EQ(names, expected);
     EXPECT_TRUE(namesIn(folder.path() / "update" / "res").empty());
+    EXPECT_EQ(namesIn(folder.path() / "update"), std::vector<std::string>{"res"});
 }
 
 TEST(FilesTest, AWriteKilledHalfWayLeavesTheOldFileWhole) {
