@@ -46,7 +46,7 @@ void PropsPanel::init() {
                         .rowHeight = ROW_HEIGHT,
                         .columns = COLUMNS,
                         .cellPath = "item/props-box",
-                        .fill = std::bind_front(&PropsPanel::fillCell, this),
+                        .fill = std::bind_front(&PropsPanel::getItem, this),
                         .restoreThreshold = RESTORE_THRESHOLD});
     loadMaterial();
 
@@ -69,7 +69,7 @@ void PropsPanel::reloadItem(const material::HoldingList& holdings) {
     selected();
 }
 
-void PropsPanel::fillCell(Node& cell, std::size_t index) {
+void PropsPanel::getItem(Node& cell, std::size_t index) {
     const UserMaterialPtr& holding = _datas[index];
     ItemView::bind(cell, holding, std::bind_front(&PropsPanel::selected, this));
 }

@@ -24,7 +24,7 @@ private:
     void init() override;
     void loadMaterial();
     void reloadItem(const material::HoldingList& holdings);
-    void fillCell(engine::Node& cell, std::size_t index);
+    void getItem(engine::Node& cell, std::size_t index);
     /// Without a holding, the first of the list.
     void selected(const material::UserMaterialPtr& holding = nullptr);
     void toUse();

@@ -66,7 +66,7 @@ void EquipPanel::init() {
     uihelper::addNodeClickEventListener(layout.child("close"), [this] { close(); });
 
     Node& container = _view->child("container");
-    const auto fill = [this](Node& item, std::size_t index) { fillItem(item, _guards[index]); };
+    const auto fill = [this](Node& item, std::size_t index) { getItem(item, _guards[index]); };
     _grid = &container.add<ui::Grid>(
         container.getContentSize(), _view->child<engine::LoadingBar>("gdt"),
         ui::Grid::Cells{.rowLayout = "res/activity/pack/equip/item.csb",
@@ -94,7 +94,7 @@ void EquipPanel::reloadItem(const material::HoldingList& guards) {
     _grid->reload(_guards.size());
 }
 
-void EquipPanel::fillItem(Node& item, const UserMaterialPtr& guard) {
+void EquipPanel::getItem(Node& item, const UserMaterialPtr& guard) {
     const EquipItem row(item, guard);
     uihelper::addNodeClickEventListener(item.child("equip"),
                                         [this, row] { onEquip(row.getGuard()); });

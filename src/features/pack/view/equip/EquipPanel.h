@@ -23,7 +23,7 @@ private:
     /// The code is a property id, or 0 for all.
     void updateList(int code);
     void reloadItem(const material::HoldingList& guards);
-    void fillItem(engine::Node& item, const material::UserMaterialPtr& guard);
+    void getItem(engine::Node& item, const material::UserMaterialPtr& guard);
     void onEquip(const material::UserMaterialPtr& guard);
     void confirmReplacing(const material::UserMaterialPtr& guard);
     void toEquip(const material::UserMaterial& guard);
