@@ -4,7 +4,7 @@
 
 #include "features/battle/SkillService.h"
 #include "features/battle/avatar/BattleAvatar.h"
-#include "features/battle/avatar/BattleNumberUtil.h"
+#include "features/battle/util/BattleNumberUtil.h"
 #include "features/pet/Pet.h"
 #include "tools/drive/Gallery.h"
 #include "tools/drive/Verbs.h"

@@ -1,12 +1,12 @@
 #include <set>
 
 #include "features/battle/cache/BattleCache.h"
-#include "features/battle/command/BattleUtil.h"
 #include "features/battle/config/BattleConfig.h"
 #include "features/battle/config/BuffEffectConfig.h"
 #include "features/battle/config/FormationNames.h"
 #include "features/battle/entity/BattleContainer.h"
-#include "features/battle/entity/BattleContentUtil.h"
+#include "features/battle/util/BattleContentUtil.h"
+#include "features/battle/util/BattleUtil.h"
 #include "tests/support/EngineTest.h"
 
 namespace battle {

@@ -1,9 +1,9 @@
 #include "features/battle/avatar/BattleAvatar.h"
 
 #include "engine/gfx/Sprite.h"
-#include "features/battle/avatar/BattleNumberUtil.h"
 #include "features/battle/avatar/actions.h"
 #include "features/battle/config/BattleConfig.h"
+#include "features/battle/util/BattleNumberUtil.h"
 
 namespace battle {
 

@@ -7,8 +7,8 @@
 
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteFrameCache.h"
-#include "features/battle/command/BattleUtil.h"
 #include "features/battle/config/BattleConfig.h"
+#include "features/battle/util/BattleUtil.h"
 #include "features/pet/PetService.h"
 
 namespace battle {

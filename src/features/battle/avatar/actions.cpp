@@ -4,8 +4,8 @@
 #include <array>
 #include <span>
 
-#include "features/battle/command/BattleUtil.h"
 #include "features/battle/config/RaceTypeConfig.h"
+#include "features/battle/util/BattleUtil.h"
 #include "foundation/util/blend/BlendDecorator.h"
 #include "foundation/util/log.h"
 

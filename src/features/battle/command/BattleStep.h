@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "features/battle/entity/BattleContentUtil.h"
+#include "features/battle/util/BattleContentUtil.h"
 #include "foundation/common/Command.h"
 #include "foundation/util/log.h"
 

@@ -4,7 +4,6 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/text/Label.h"
 #include "features/battle/BattleEvent.h"
-#include "features/battle/command/BattleUtil.h"
 #include "features/battle/command/PlayBattleCommand.h"
 #include "features/battle/command/SemaphoreHelper.h"
 #include "features/battle/config/BattleConfig.h"
@@ -13,6 +12,7 @@
 #include "features/battle/entity/BattleContainer.h"
 #include "features/battle/entity/BattleLoading.h"
 #include "features/battle/entity/BattlePlayer.h"
+#include "features/battle/util/BattleUtil.h"
 #include "foundation/CoordinateController.h"
 #include "foundation/music/MusicManager.h"
 

@@ -6,7 +6,7 @@
 #include "features/battle/config/BattleConfig.h"
 #include "features/battle/entity/BattleBase.h"
 #include "features/battle/entity/BattleContainer.h"
-#include "features/battle/entity/BattleContentUtil.h"
+#include "features/battle/util/BattleContentUtil.h"
 #include "foundation/util/log.h"
 #include "foundation/util/number.h"
 

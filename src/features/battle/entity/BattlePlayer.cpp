@@ -1,7 +1,7 @@
 #include "features/battle/entity/BattlePlayer.h"
 
 #include "features/battle/entity/BattleContainer.h"
-#include "features/battle/entity/BattleContentUtil.h"
+#include "features/battle/util/BattleContentUtil.h"
 
 namespace battle {
 namespace {

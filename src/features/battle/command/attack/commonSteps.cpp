@@ -1,14 +1,14 @@
 #include "features/battle/command/attack/commonSteps.h"
 
 #include "features/battle/cache/UniqueSkillMovieConfig.h"
-#include "features/battle/command/BattleNumUnitUtil.h"
-#include "features/battle/command/BattleUtil.h"
 #include "features/battle/command/SemaphoreHelper.h"
 #include "features/battle/config/BattleConfig.h"
 #include "features/battle/config/SkillConfig.h"
 #include "features/battle/entity/BattleBase.h"
 #include "features/battle/entity/BattleContainer.h"
 #include "features/battle/entity/BattlePlayer.h"
+#include "features/battle/util/BattleNumUnitUtil.h"
+#include "features/battle/util/BattleUtil.h"
 #include "foundation/CoordinateController.h"
 
 namespace battle {

@@ -1,4 +1,4 @@
-#include "features/battle/command/BattleNumUnitUtil.h"
+#include "features/battle/util/BattleNumUnitUtil.h"
 
 #include "features/battle/command/SemaphoreHelper.h"
 #include "features/battle/entity/BattleBase.h"

@@ -1,4 +1,4 @@
-#include "features/battle/command/BattleUtil.h"
+#include "features/battle/util/BattleUtil.h"
 
 #include <algorithm>
 #include <limits>

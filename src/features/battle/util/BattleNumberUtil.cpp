@@ -1,4 +1,4 @@
-#include "features/battle/avatar/BattleNumberUtil.h"
+#include "features/battle/util/BattleNumberUtil.h"
 
 #include <fmt/format.h>
 
