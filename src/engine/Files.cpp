@@ -112,23 +112,14 @@ bool writeFile(const Path& file, std::string_view content) {
 }
 
 void removeDrafts(const Path& folder, Depth depth) {
-    const auto removeIfDraft = [](const fs::directory_entry& entry) {
-        std::error_code ignored;
-        if (entry.is_regular_file(ignored) && isDraft(entry.path().filename().string())) {
-            fs::remove(entry.path(), ignored);
-        }
-    };
     std::error_code error;
-    if (depth == Depth::FOLDER) {
-        for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-             entry.increment(error)) {
-            removeIfDraft(*entry);
-        }
-        return;
-    }
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        removeIfDraft(*entry);
+        if (depth == Depth::FOLDER) entry.disable_recursion_pending();
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && isDraft(entry->path().filename().string())) {
+            fs::remove(entry->path(), ignored);
+        }
     }
 }
 
