@@ -25,6 +25,13 @@ namespace {
 constexpr int FRAME_RATE = 60;
 constexpr engine::Size VIRTUAL_WINDOW{1280, 720};
 constexpr int TRACEBACK_DEPTH = 32;
+constexpr std::string_view COOKIE_FILE = "cookie.txt";
+
+/// What the app writes in the writable directory. Only their drafts are swept, since the directory
+/// may be a folder that the player shares with other programs. The updater's drafts lie in its
+/// staging folder, which it clears itself.
+constexpr std::array<std::string_view, 6> OWN_FILES{COOKIE_FILE, "u.bin",      "secret.key",
+                                                    "music.bin", "survey.bin", "lgiftbag.bin"};
 
 void printError(std::string_view text) {
     const std::string rule(40, '-');
@@ -76,10 +83,8 @@ void launch() {
         throw std::runtime_error("cannot create " +
                                  engine::Files::getInstance().getWritablePath().string());
     }
-    // The writable directory may have been set to a folder that is not the app's alone.
-    engine::removeDrafts(*appDir, engine::Depth::FOLDER);
-    engine::removeDrafts(*appDir + "update", engine::Depth::TREE);
-    nxq_ccfix_enableHttpCookies(*appDir + "cookie.txt");
+    engine::removeDrafts(*appDir, OWN_FILES);
+    nxq_ccfix_enableHttpCookies(*appDir + std::string(COOKIE_FILE));
     loader::createScene();
 }
 

@@ -18,9 +18,10 @@ namespace {
 constexpr std::string_view DRAFT_MARK = ".draft-";
 constexpr std::string_view DRAFT_LETTERS = "XXXXXX";
 
-bool isDraft(std::string_view name) {
-    const std::size_t ending = DRAFT_MARK.size() + DRAFT_LETTERS.size();
-    if (name.size() <= ending || name.substr(name.size() - ending, DRAFT_MARK.size()) != DRAFT_MARK)
+/// Whether the name is `file`'s own draft: the file's name, the mark, and what mkstemp put there.
+bool isDraftOf(std::string_view name, std::string_view file) {
+    if (name.size() != file.size() + DRAFT_MARK.size() + DRAFT_LETTERS.size()) return false;
+    if (!name.starts_with(file) || name.substr(file.size(), DRAFT_MARK.size()) != DRAFT_MARK)
         return false;
     const auto isLetterOrDigit = [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -111,15 +112,16 @@ bool writeFile(const Path& file, std::string_view content) {
     return false;
 }
 
-void removeDrafts(const Path& folder, Depth depth) {
+void removeDrafts(const Path& folder, std::span<const std::string_view> files) {
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (depth == Depth::FOLDER) entry.disable_recursion_pending();
         std::error_code ignored;
-        if (entry->is_regular_file(ignored) && isDraft(entry->path().filename().string())) {
+        if (!entry->is_regular_file(ignored) || entry->is_symlink(ignored)) continue;
+        const std::string name = entry->path().filename().string();
+        if (std::ranges::any_of(files,
+                                [&](std::string_view file) { return isDraftOf(name, file); }))
             fs::remove(entry->path(), ignored);
-        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -67,11 +68,9 @@ std::optional<std::string> readFile(const Path& file);
 /// Replaces the file as a whole or not at all. Only its owner may read it.
 [[nodiscard]] bool writeFile(const Path& file, std::string_view content);
 
-enum class Depth { FOLDER, TREE };
-
-/// Deletes the drafts that `writeFile` left when it was killed midway, in the folder alone or in
-/// the folders below it too.
-void removeDrafts(const Path& folder, Depth depth);
+/// Deletes the drafts of the named files that `writeFile` left in the folder when it was killed
+/// midway. Nothing else goes, since the folder need not be the app's alone.
+void removeDrafts(const Path& folder, std::span<const std::string_view> files);
 
 /// True when the folder exists afterwards.
 [[nodiscard]] bool createDirectory(const Path& folder);

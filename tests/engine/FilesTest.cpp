@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <thread>
 
@@ -77,7 +78,7 @@ TEST(FilesTest, AWriteReplacesWhateverIsThereOrFailsAndLeavesNoDraft) {
     }
 }
 
-TEST(FilesTest, OnlyDraftsAreRemovedInTheFolderOrInItsTree) {
+TEST(FilesTest, OnlyTheDraftsOfTheNamedFilesAreRemoved) {
     const TemporaryFolder folder;
     const std::vector<std::string> kept{"u.bin",
                                         "u.bin.Ab3dE9",
@@ -85,26 +86,28 @@ TEST(FilesTest, OnlyDraftsAreRemovedInTheFolderOrInItsTree) {
                                         "u.bin.draft-Ab3d",
                                         "u.bin.draft-Ab3dE9x",
                                         "u.bin.draft-Ab-dE9",
-                                        ".draft-Ab3dE9x"};
+                                        "xu.bin.draft-Ab3dE9",
+                                        "report.draft-review",
+                                        "notes.txt.draft-Ab3dE9",
+                                        ".draft-Ab3dE9"};
     for (const auto& name : kept) ASSERT_TRUE(writeFile(folder.path() / name, "x"));
-    ASSERT_TRUE(fs::create_directories(folder.path() / "update" / "res"));
-    for (const Path name :
-         {"u.bin.draft-Ab3dE9", "update/b.png.draft-Ab3dE9", "update/res/a.png.draft-000000"}) {
-        ASSERT_TRUE(writeFile(folder.path() / name, "draft"));
-    }
+    ASSERT_TRUE(writeFile(folder.path() / "u.bin.draft-Ab3dE9", "draft"));
+    ASSERT_TRUE(writeFile(folder.path() / "music.bin.draft-000000", "draft"));
+    ASSERT_TRUE(fs::create_directories(folder.path() / "update"));
+    ASSERT_TRUE(writeFile(folder.path() / "update" / "u.bin.draft-Ab3dE9", "x"));
     ASSERT_TRUE(fs::create_directory(folder.path() / "music.bin.draft-folder"));
+    fs::create_symlink(folder.path() / "u.bin", folder.path() / "music.bin.draft-link00");
 
-    removeDrafts(folder.path(), Depth::FOLDER);
-    EXPECT_EQ(namesIn(folder.path() / "update" / "res").size(), 1);
-    removeDrafts(folder.path() / "update", Depth::TREE);
+    constexpr std::array<std::string_view, 2> files{"u.bin", "music.bin"};
+    removeDrafts(folder.path(), files);
+
     auto names = namesIn(folder.path());
     std::ranges::sort(names);
     auto expected = kept;
-    expected.insert(expected.end(), {"music.bin.draft-folder", "update"});
+    expected.insert(expected.end(), {"music.bin.draft-folder", "music.bin.draft-link00", "update"});
     std::ranges::sort(expected);
     EXPECT_EQ(names, expected);
-    EXPECT_TRUE(namesIn(folder.path() / "update" / "res").empty());
-    EXPECT_EQ(namesIn(folder.path() / "update"), std::vector<std::string>{"res"});
+    EXPECT_EQ(namesIn(folder.path() / "update"), std::vector<std::string>{"u.bin.draft-Ab3dE9"});
 }
 
 TEST(FilesTest, AWriteKilledHalfWayLeavesTheOldFileWhole) {

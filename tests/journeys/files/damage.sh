@@ -88,6 +88,9 @@ rm -rf "$scratch"
 mkdir -p "$scratch"
 saved=$scratch/saved
 play "$here/save.journey" "$saved"
+# Files of the player's own, which look like drafts, in a directory that may be shared.
+echo "mine" >"$saved/report.draft-review"
+echo "mine" >"$saved/notes.txt.draft-Ab3dE9"
 
 for each in "${cases[@]}"; do
     read -r path how <<<"$each"
