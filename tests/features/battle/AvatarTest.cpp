@@ -513,4 +513,21 @@ TEST_F(AvatarTest, TheCacheLoadsABattlesPicturesAndReleasesThemEvenInMidLoad) {
     takeErrors();  // That all a battle's files exist is for the journeys to show.
 }
 
+TEST_F(AvatarTest, ACacheDisposedInMidLoadLeavesTheNextBattlesPictures) {
+    auto& textures = TextureCache::getInstance();
+    const std::string picture = "battle/battleui.png";  // The first of every battle's list.
+    BattleCache first;
+    first.initCache({}, {}, {1}, note("first"));
+    first.dispose();
+
+    BattleCache next;
+    next.initCache({}, {}, {}, note("next"));
+    finishLoading();
+    EXPECT_THAT(heard, ElementsAre("next"));
+    EXPECT_NE(textures.getTextureForKey(picture), nullptr);
+    EXPECT_EQ(textures.getTextureForKey("pet/peticon/pet_1.png"), nullptr);
+    next.dispose();
+    takeErrors();
+}
+
 }  // namespace

@@ -137,12 +137,22 @@ void BattleCache::initCache(const IdList& buffArtIds, const IdList& skillIds, co
     }
     for (const int id : raceIds) addPetPicture(id);
 
+    _load = std::make_shared<ImageLoad>();
     resource::manager::loadImageAsync(
-        _images, [=, this, images = _images, wanted = std::weak_ptr(_loading)] {
-            // Pictures that arrived after `dispose` have missed its release.
-            if (wanted.expired()) return resource::manager::removeTextureAndSpriteFrames(images);
+        _images, [=, this, load = _load](std::string_view path, bool last) {
+            using enum ImageLoad::Owner;
+            if (load->owner == DISPOSED && !last) {
+                // `dispose` released only the pictures that had come by then.
+                resource::manager::removeTextureAndSpriteFrames({{std::string(path)}});
+            }
+            if (load->owner != WAITING) return;
+            if (!last) return void(++load->arrived);
             fillPool(buffArtIds, skillIds, onLoaded);
         });
+}
+
+BattleCache::~BattleCache() {
+    if (_load) _load->owner = ImageLoad::Owner::GONE;
 }
 
 void BattleCache::fillPool(const IdList& buffArtIds, const IdList& skillIds, Callback<> onFilled) {
@@ -186,12 +196,16 @@ void BattleCache::addPetPicture(int raceId) {
 }
 
 void BattleCache::dispose() {
-    _loading.reset();
     _filling = {};
     for (const auto& [path, movies] : std::exchange(_pool, {})) {
         for (const auto& movie : movies) movie->dispose();
     }
-    resource::manager::removeTextureAndSpriteFrames(std::exchange(_images, {}));
+    // Each listed picture is released once: those still to come as they arrive.
+    std::vector<std::string> images = std::exchange(_images, {});
+    if (_load &&
+        std::exchange(_load->owner, ImageLoad::Owner::DISPOSED) == ImageLoad::Owner::WAITING)
+        images.resize(std::min(images.size(), _load->arrived));
+    resource::manager::removeTextureAndSpriteFrames({std::move(images)});
 }
 
 }  // namespace battle

@@ -40,6 +40,11 @@ private:
 
 class BattleCache {
 public:
+    BattleCache() = default;
+    BattleCache(const BattleCache&) = delete;
+    BattleCache& operator=(const BattleCache&) = delete;
+    ~BattleCache();
+
     /// The lists may hold repeats. `onLoaded` never comes after `dispose`.
     void initCache(const IdList& buffArtIds, const IdList& skillIds, const IdList& raceIds,
                    const Callback<>& onLoaded);
@@ -57,8 +62,15 @@ private:
     /// makes them all, then calls back.
     void fillPool(const IdList& buffArtIds, const IdList& skillIds, Callback<> onFilled);
 
-    /// Expires to tell a load under way that nobody waits for it.
-    std::shared_ptr<void> _loading = std::make_shared<bool>();
+    /// A load of the pictures, which the loader's callback shares, since it may outlast the cache.
+    struct ImageLoad {
+        enum class Owner { WAITING, DISPOSED, GONE };
+        Owner owner = Owner::WAITING;
+        /// The listed pictures that have come so far, in the order of the list.
+        std::size_t arrived = 0;
+    };
+
+    std::shared_ptr<ImageLoad> _load;
     std::vector<std::string> _images;
     std::map<std::string, std::vector<std::shared_ptr<BattleMovieCache>>, std::less<>> _pool;
     /// The timer that fills the pool.
