@@ -4,6 +4,7 @@
 
 #include "app/start.h"
 #include "engine/Director.h"
+#include "engine/gfx/Window.h"
 
 namespace {
 
@@ -22,6 +23,13 @@ int main(int argc, char** argv) {
         if (const int* exitCode = std::get_if<int>(&settings)) return *exitCode;
         play(std::get<app::Settings>(settings));
         return EXIT_SUCCESS;
+    } catch (const engine::NoDisplay& error) {
+        fmt::print(
+            stderr,
+            "luopo: {}.\nTo play off screen, run ./run.sh --tour, which plays every screen into "
+            "build/tour/;\nor start a virtual display (Xvfb :99 &) and set DISPLAY=:99.\n",
+            error.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "luopo: {}\n", error.what());
         return EXIT_FAILURE;

@@ -1,6 +1,7 @@
 #include "engine/gfx/Window.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -44,6 +45,20 @@ void require(bool succeeded) {
     if (!succeeded) throw std::runtime_error(fmt::format("no window: {}", SDL_GetError()));
 }
 
+/// What SDL falls back on when it finds no display: a window there shows nothing.
+bool showsNothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+std::string describeMissingDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+        return "found no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    }
+    return fmt::format("cannot open the display {}", x11 && *x11 ? x11 : wayland);
+}
+
 struct VideoSystem {
     VideoSystem(bool offscreen, SubsystemLock& subsystems) : subsystems(subsystems) {
         const auto held = subsystems.hold();
@@ -54,7 +69,12 @@ struct VideoSystem {
         }
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-        require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
+        const bool initialised = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (!offscreen && (!initialised || showsNothing(SDL_GetCurrentVideoDriver()))) {
+            if (initialised) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw NoDisplay(describeMissingDisplay());
+        }
+        require(initialised);
     }
     VideoSystem(const VideoSystem&) = delete;
     VideoSystem& operator=(const VideoSystem&) = delete;

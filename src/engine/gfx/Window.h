@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,11 @@ struct WindowOptions {
     Size size{1280, 720};
     /// Needs no display.
     bool offscreen = true;
+};
+
+/// An on-screen window was asked for where nothing can show it, as over a remote shell.
+struct NoDisplay : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 /// `PASTE` is Ctrl+V or Shift+Insert.
