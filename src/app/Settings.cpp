@@ -58,6 +58,12 @@ std::variant<Settings, int> readSettings(int argc, const char* const* argv) {
     options.allow_config_extras(CLI::config_extras_mode::error);
     addAddressOptions(options, settings);
     addDeviceOptions(options, settings);
+    options.footer(fmt::format(
+        "Another server needs both --login-url and --manifest-url, as the stand-in prints them\n"
+        "(login_url and manifest_url). Without --writable-dir, saved accounts and updates are "
+        "kept\n"
+        "in {} ($XDG_DATA_HOME/luopo, or else ~/.local/share/luopo).\n",
+        engine::Files::getInstance().getWritablePath().string()));
     try {
         options.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
