@@ -137,7 +137,7 @@ void BattleCache::initCache(const IdList& buffArtIds, const IdList& skillIds, co
     }
     for (const int id : raceIds) addPetPicture(id);
 
-    _load = std::make_shared<ImageLoad>();
+    _load = std::make_shared<ImageLoad>(ImageLoad{.listed = _images.size()});
     resource::manager::loadImageAsync(
         _images, [=, this, load = _load](std::string_view path, bool last) {
             using enum ImageLoad::Owner;
@@ -200,11 +200,14 @@ void BattleCache::dispose() {
     for (const auto& [path, movies] : std::exchange(_pool, {})) {
         for (const auto& movie : movies) movie->dispose();
     }
-    // Each listed picture is released once: those still to come as they arrive.
+    // Each listed picture is released once: those that the load has still to bring as they come.
     std::vector<std::string> images = std::exchange(_images, {});
     if (_load &&
-        std::exchange(_load->owner, ImageLoad::Owner::DISPOSED) == ImageLoad::Owner::WAITING)
-        images.resize(std::min(images.size(), _load->arrived));
+        std::exchange(_load->owner, ImageLoad::Owner::DISPOSED) == ImageLoad::Owner::WAITING) {
+        const std::size_t listed = std::min(images.size(), _load->listed);
+        images.erase(images.begin() + static_cast<std::ptrdiff_t>(std::min(_load->arrived, listed)),
+                     images.begin() + static_cast<std::ptrdiff_t>(listed));
+    }
     resource::manager::removeTextureAndSpriteFrames({std::move(images)});
 }
 

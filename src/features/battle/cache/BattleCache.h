@@ -66,7 +66,8 @@ private:
     struct ImageLoad {
         enum class Owner { WAITING, DISPOSED, GONE };
         Owner owner = Owner::WAITING;
-        /// The listed pictures that have come so far, in the order of the list.
+        /// How many of the list it loads, from its start, and how many of those have come.
+        std::size_t listed = 0;
         std::size_t arrived = 0;
     };
 
