@@ -109,6 +109,62 @@ TEST_F(Requests, ADroppedOneReleasesItsLoadingCount) {
     EXPECT_EQ(modal::loadingCount(), 0);
 }
 
+TEST_F(Requests, OneThatHoldsTheScreenUnansweredGivesTheConnectionUpThoughPushesCome) {
+    struct Case {
+        std::string name;
+        std::function<void()> before;
+        bool givesUp;
+    };
+    std::optional<engine::Subscription> hold;
+    const auto holdAndAsk = [&] {
+        hold = modal::holdBusy();
+        PetClient::ask(replyTo("a"));
+    };
+    const auto pushFor = [this](int seconds) {
+        for (int second = 0; second < seconds; ++second) wait(1s), reply("3_0");
+    };
+    for (const auto& [name, before, givesUp] : std::vector<Case>{
+             {"held", holdAndAsk, true},
+             {"held by the indicator",
+              [&] { hold = modal::holdLoading(1s), PetClient::ask(replyTo("a")); }, true},
+             {"not held", [&] { PetClient::ask(replyTo("a")); }, false},
+             {"answered",
+              [&] {
+                  holdAndAsk(), reply("2_1", {{"n", 1}});
+              },
+              false},
+             {"released, then held for something else",
+              [&] { holdAndAsk(), hold.reset(), wait(1s), hold = modal::holdBusy(); }, false},
+             {"asked offline, timed from its sending",
+              [&] {
+                  dropConnection(), holdAndAsk(), wait(8s), logIn(), pushFor(5);
+                  EXPECT_TRUE(message::helper::online());
+              },
+              true},
+         }) {
+        SCOPED_TRACE(name);
+        before();
+        pushFor(11);
+        EXPECT_EQ(message::helper::online(), !givesUp);
+        if (givesUp) {
+            EXPECT_EQ(modal::loadingCount(), 0);
+            EXPECT_THAT(takeHeard(), ElementsAre("a-"));
+            EXPECT_THAT(scene().getChildren(), SizeIs(1));
+            modal::closeAll();
+            PetClient::ask(replyTo("b"));
+            logIn();
+            reply("2_1", {{"n", 2}});
+            EXPECT_THAT(takeHeard(), ElementsAre("b2"));
+        }
+        // The one given up is not asked again.
+        EXPECT_THAT(takeCommands(),
+                    ElementsAreArray(std::vector<std::string>(givesUp ? 2 : 1, "2_1")));
+        hold.reset();
+        reply("2_1", {{"n", 0}});
+        takeHeard();
+    }
+}
+
 TEST_F(Requests, AnExceptionIsReportedAndLeavesNothingStuck) {
     modal::createLoading(1s);
     askInEveryWay();

@@ -59,6 +59,7 @@ void sendRequest(Request request) {
                                                                  std::move(request.params))));
     state().lastWriteTime = now();
     if (!state().firstWirteTime) state().firstWirteTime = now();
+    helper::markSent(request.command, now());
 }
 
 void giveUp() {
@@ -83,20 +84,33 @@ void onReloginFailed() {
     giveUp();
 }
 
-void watch() {
-    if (!state().paused && isOverdue(state().lastWriteTime)) {
-        // In this order, or the pause request itself would resume the count.
-        antiaddiction::stopAvailableTime();
-        state().paused = true;
-    }
-    if (!isOverdue(state().firstWirteTime)) return;
-
+/// As if the connection had gone silent.
+void abandonConnection() {
     if (helper::online()) {
         helper::disconnect();
         helper::notifyLogOut();
     }
     state().firstWirteTime.reset();
     giveUp();
+}
+
+/// Other messages, pushes above all, keep the connection alive, but not a player who waits for a
+/// reply that does not come.
+bool isScreenHeldInVain() {
+    if (modal::loadingCount() == 0) {
+        helper::releaseHeldReplies();
+        return false;
+    }
+    return helper::online() && isOverdue(helper::firstHeldSending());
+}
+
+void watch() {
+    if (!state().paused && isOverdue(state().lastWriteTime)) {
+        // In this order, or the pause request itself would resume the count.
+        antiaddiction::stopAvailableTime();
+        state().paused = true;
+    }
+    if (isOverdue(state().firstWirteTime) || isScreenHeldInVain()) abandonConnection();
 }
 
 void onNotice(helper::Notice notice) {
