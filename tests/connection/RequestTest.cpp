@@ -12,6 +12,9 @@ struct PetClient : message::Client<Extension::VRKExtension> {
     static void ask(Reply reply) { request("2_1", {}, std::move(reply)); }
     static void askInOrder(Reply reply) { requestInOrder("2_1", {}, std::move(reply)); }
     static void load(Reply reply) { request("2_2", {}, std::move(reply)); }
+    static void askWith(nxq::Value params, Reply reply) {
+        request("2_1", std::move(params), std::move(reply));
+    }
 };
 
 std::optional<int> parseNumber(nxq::View reply) {
@@ -163,6 +166,24 @@ TEST_F(Requests, OneThatHoldsTheScreenUnansweredGivesTheConnectionUpThoughPushes
         reply("2_1", {{"n", 0}});
         takeHeard();
     }
+}
+
+TEST_F(Requests, OneThatCannotBeWrittenFailsAsRefusedAndTheNextGoesOut) {
+    bool failed = false;
+    message::helper::setExtendMessageHandler("2_3", nullptr, [&] { failed = true; });
+    PetClient::askWith({{"", 1}}, Guarded::holding(modal::holdBusy(), replyTo("a")));
+    message::writer::extend::write(Extension::VRKExtension, "2_3", {{"", 1}});
+    EXPECT_THAT(takeHeard(), ElementsAre("a-"));
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(modal::loadingCount(), 0);
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("2_1"), HasSubstr("2_3")));
+    EXPECT_THAT(scene().getChildren(), SizeIs(2));
+    EXPECT_THAT(takeCommands(), IsEmpty());
+
+    PetClient::askWith({{"k", 1}}, replyTo("b"));
+    expectSent("2_1", {{"k", 1}});
+    reply("2_1", {{"n", 1}});
+    EXPECT_THAT(heard, ElementsAre("b1"));
 }
 
 TEST_F(Requests, AnExceptionIsReportedAndLeavesNothingStuck) {

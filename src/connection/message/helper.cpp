@@ -225,6 +225,18 @@ void markSent(std::string_view command, std::chrono::sys_seconds when) {
     }
 }
 
+void dropUnsentReply(std::string_view command) {
+    const HandlerPtr handler = handlerOf(command);
+    if (!handler) return;
+    int position = 1;
+    for (const Awaited& awaited : handler->awaiting) {
+        if (!awaited.sent) break;
+        ++position;
+    }
+    const auto doomed = handler->awaiting.remove(position);
+    if (doomed && handler->awaiting.empty()) removeExtendMessageHandler(command);
+}
+
 std::optional<std::chrono::sys_seconds> firstHeldSending() {
     std::optional<std::chrono::sys_seconds> first;
     for (const auto& [command, handler] : state().handlers) {

@@ -79,6 +79,8 @@ void dropAwaitedReplies();
 
 /// For the writer: the command's oldest awaited reply not yet marked sent has now gone out.
 void markSent(std::string_view command, std::chrono::sys_seconds when);
+/// For the writer: that reply will never come, since its request could not go out.
+void dropUnsentReply(std::string_view command);
 /// When the longest awaited of the replies that were asked for while the screen was held went out.
 std::optional<std::chrono::sys_seconds> firstHeldSending();
 /// For once the screen is free: no reply awaited so far holds it.

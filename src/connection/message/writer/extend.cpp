@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/error/ResultConst.h"
 #include "connection/message/helper.h"
 #include "connection/message/writer/system.h"
 #include "connection/session.h"
@@ -51,12 +52,27 @@ bool isOverdue(std::optional<Time> since) {
     return since && now() - *since > PATIENCE;
 }
 
+/// It fails as a request that the server refused, so that nothing waits for it.
+void refuse(const std::string& command, const std::exception& error) {
+    log::error("cannot write the request", command, error.what());
+    helper::dropUnsentReply(command);
+    helper::emitFailedExtendMessage(command);
+    const ResultConst* failed = ResultConst::getResultConstById(ResultConst::OPERATION_FAILED);
+    ui::uihelper::createMessageBox(failed->desc);
+}
+
 void sendRequest(Request request) {
+    std::string payload;
+    try {
+        payload =
+            session().extMessageSeq.value().encrypt(request.extension, std::move(request.params));
+    } catch (const std::exception& error) {
+        return refuse(request.command, error);
+    }
     send(head(nxq::MessageKind::EXTENSION, UpCommand::XtReq, session().activeRoomId)
              .writeShort(static_cast<int>(request.extension))
              .writeUTF(request.command)
-             .writeBytes(session().extMessageSeq.value().encrypt(request.extension,
-                                                                 std::move(request.params))));
+             .writeBytes(payload));
     state().lastWriteTime = now();
     if (!state().firstWirteTime) state().firstWirteTime = now();
     helper::markSent(request.command, now());
