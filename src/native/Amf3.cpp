@@ -57,6 +57,7 @@ public:
         if (value.is_number()) return writeNumber(value);
         if (value.is_array()) return writeArray(value);
         if (value.is_object()) return writeObject(value);
+        if (value.is_binary()) return writeBytes(value.get_binary());
         if (!value.is_string()) throw std::invalid_argument("AMF3: a value of an unknown kind");
         writeByte(STRING);
         writeString(value.get_ref<const std::string&>());
@@ -101,6 +102,13 @@ private:
         writeLength(array.size());
         writeString("");
         for (const Value& item : array) writeValue(item);
+    }
+
+    // Inline, as every value that this encoder writes: it keeps no table to refer back to.
+    void writeBytes(const Value::binary_t& bytes) {
+        writeByte(BYTE_ARRAY);
+        writeLength(bytes.size());
+        _bytes.append(bytes.begin(), bytes.end());
     }
 
     void writeObject(const Value& object) {

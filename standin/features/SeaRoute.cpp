@@ -65,7 +65,8 @@ struct Captain {
           piratePercent(start["piratePercent"].integer().value()),
           robbedPerTrip(start["robbedPerTrip"].integer().value()),
           box(start["box"].integer().value()),
-          alwaysSails(start["alwaysSails"].integer()) {}
+          alwaysSails(start["alwaysSails"].integer()),
+          idsAsBytes(start["idsAsBytes"].truthy()) {}
 
     void setOut(World& world, int type) {
         const bool robbable = kindOf(type).loot > 0;
@@ -85,8 +86,14 @@ struct Captain {
     int robbedPerTrip;
     int box;
     std::optional<int> alwaysSails;
+    /// Lists the boat's ids as byte arrays, as a server may, which the client must send back so.
+    bool idsAsBytes;
     std::optional<Boat> boat;
 };
+
+Value asBytes(const std::string& text) {
+    return Value::binary(std::vector<std::uint8_t>(text.begin(), text.end()));
+}
 
 Value boatsSince(World& world, std::int64_t since) {
     Value boats = Value::array();
@@ -103,6 +110,10 @@ Value boatsSince(World& world, std::int64_t since) {
                        {"c", 0},
                        {"l", captain.boat->timesRobbed},
                        {"z", combatPower(owner)}});
+        if (captain.idsAsBytes) {
+            record["u"] = asBytes(owner.identity().userName);
+            record["c"] = asBytes(std::string(1, '\0'));
+        }
         boats.push_back(std::move(record));
     }
     return boats;
@@ -132,7 +143,8 @@ Value sail(Account& me, View params) {
 Value rob(Account& me, View params) {
     World& world = me.world();
     auto& robber = me.state<Captain>();
-    Account* victim = world.findByUserName(params["tuid"].text().value());
+    const View target = params["tuid"];
+    Account* victim = world.findByUserName(target.bytes().value_or(target.text().value_or("")));
     if (robber.robs == 0) return {{"r", NO_ROBS_LEFT}};
     if (!victim || !victim->state<Captain>().isAtSea(world)) return {{"r", TARGET_GONE}};
     Boat& boat = *victim->state<Captain>().boat;

@@ -12,6 +12,9 @@ struct PetClient : message::Client<Extension::VRKExtension> {
     static void ask(Reply reply) { request("2_1", {}, std::move(reply)); }
     static void askInOrder(Reply reply) { requestInOrder("2_1", {}, std::move(reply)); }
     static void load(Reply reply) { request("2_2", {}, std::move(reply)); }
+    static void askWith(nxq::Value params, Reply reply) {
+        request("2_1", std::move(params), std::move(reply));
+    }
 };
 
 std::optional<int> parseNumber(nxq::View reply) {
@@ -107,6 +110,80 @@ TEST_F(Requests, ADroppedOneReleasesItsLoadingCount) {
     EXPECT_EQ(modal::loadingCount(), 1);
     dropConnection();
     EXPECT_EQ(modal::loadingCount(), 0);
+}
+
+TEST_F(Requests, OneThatHoldsTheScreenUnansweredGivesTheConnectionUpThoughPushesCome) {
+    struct Case {
+        std::string name;
+        std::function<void()> before;
+        bool givesUp;
+    };
+    std::optional<engine::Subscription> hold;
+    const auto holdAndAsk = [&] {
+        hold = modal::holdBusy();
+        PetClient::ask(replyTo("a"));
+    };
+    const auto pushFor = [this](int seconds) {
+        for (int second = 0; second < seconds; ++second) wait(1s), reply("3_0");
+    };
+    for (const auto& [name, before, givesUp] : std::vector<Case>{
+             {"held", holdAndAsk, true},
+             {"held by the indicator",
+              [&] { hold = modal::holdLoading(1s), PetClient::ask(replyTo("a")); }, true},
+             {"not held", [&] { PetClient::ask(replyTo("a")); }, false},
+             {"answered",
+              [&] {
+                  holdAndAsk(), reply("2_1", {{"n", 1}});
+              },
+              false},
+             {"released, then held for something else",
+              [&] { holdAndAsk(), hold.reset(), wait(1s), hold = modal::holdBusy(); }, false},
+             {"asked offline, timed from its sending",
+              [&] {
+                  dropConnection(), holdAndAsk(), wait(8s), logIn(), pushFor(5);
+                  EXPECT_TRUE(message::helper::online());
+              },
+              true},
+         }) {
+        SCOPED_TRACE(name);
+        before();
+        pushFor(11);
+        EXPECT_EQ(message::helper::online(), !givesUp);
+        if (givesUp) {
+            EXPECT_EQ(modal::loadingCount(), 0);
+            EXPECT_THAT(takeHeard(), ElementsAre("a-"));
+            EXPECT_THAT(scene().getChildren(), SizeIs(1));
+            modal::closeAll();
+            PetClient::ask(replyTo("b"));
+            logIn();
+            reply("2_1", {{"n", 2}});
+            EXPECT_THAT(takeHeard(), ElementsAre("b2"));
+        }
+        // The one given up is not asked again.
+        EXPECT_THAT(takeCommands(),
+                    ElementsAreArray(std::vector<std::string>(givesUp ? 2 : 1, "2_1")));
+        hold.reset();
+        reply("2_1", {{"n", 0}});
+        takeHeard();
+    }
+}
+
+TEST_F(Requests, OneThatCannotBeWrittenFailsAsRefusedAndTheNextGoesOut) {
+    bool failed = false;
+    message::helper::setExtendMessageHandler("2_3", nullptr, [&] { failed = true; });
+    PetClient::askWith({{"", 1}}, Guarded::holding(modal::holdBusy(), replyTo("a")));
+    message::writer::extend::write(Extension::VRKExtension, "2_3", {{"", 1}});
+    EXPECT_THAT(takeHeard(), ElementsAre("a-"));
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(modal::loadingCount(), 0);
+    EXPECT_THAT(log.takeErrors(), ElementsAre(HasSubstr("2_1"), HasSubstr("2_3")));
+    EXPECT_THAT(scene().getChildren(), SizeIs(2));
+    EXPECT_THAT(takeCommands(), IsEmpty());
+
+    PetClient::askWith({{"k", 1}}, replyTo("b"));
+    expectSent("2_1", {{"k", 1}});
+    reply("2_1", {{"n", 1}});
+    EXPECT_THAT(heard, ElementsAre("b1"));
 }
 
 TEST_F(Requests, AnExceptionIsReportedAndLeavesNothingStuck) {

@@ -104,6 +104,15 @@ TEST(Amf3, ReadsTheKindsThatOnlyFlashAndFlexWrite) {
     EXPECT_EQ(View(amf3_decode(bytes("0c 01"))).bytes(), "");
 }
 
+TEST(Amf3, WritesByteArraysBackAsTheyCame) {
+    // A reply's fields, the second a reference to the first, sent back inside a request.
+    const Value reply = amf3_decode(bytes("0a 0b 01 0375 0c 07 00ff41 0363 0c 02 01"));
+    const Value request = {{"u", reply["u"]}, {"c", reply["c"]}, {"e", Value::binary({})}};
+    EXPECT_EQ(toHex(amf3_encode(request)),
+              toHex(bytes("0a 0b 01 0375 0c 07 00ff41 0363 0c 07 00ff41 0365 0c 01 01")));
+    EXPECT_EQ(amf3_decode(amf3_encode(request)), request);
+}
+
 TEST(Amf3, RefusesBadInputAndSaysWhy) {
     std::string doubling = "09 51 01 090101";
     for (char index = 1; index < 40; ++index) {

@@ -8,6 +8,7 @@ struct ResultConst {
     static constexpr int SUCCESS = 1;
     static constexpr int NICKNAME_CARD_EXCEED_MAX_QUANTITY = 17;
     static constexpr int NOT_ENOUGH_JINGBEI = 44;
+    static constexpr int OPERATION_FAILED = 78;
 
     /// Null for an unknown id.
     static const ResultConst* getResultConstById(int id);

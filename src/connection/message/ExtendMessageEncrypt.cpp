@@ -5,15 +5,12 @@
 #include "native/Sequence.h"
 
 std::string ExtendMessageEncrypt::encrypt(Extension extension, nxq::Value params) {
-    const std::uint32_t sequence = _getMessageSequence(extension);
+    std::uint32_t& last = _lastSequence[extension];
+    const std::uint32_t sequence = nxq::nxq_ext_getMyNextSeq(last, _userId);
     params[":ext_seq;"] = sequence;
     std::string bytes = nxq::amf3_encode(params);
+    // Only once it can be written, or the server would refuse every later request as out of turn.
+    last = sequence;
     nxq::nxq_ext_encryptByteArray(sequence, bytes);
     return nxq::amf3_encode({{"data", util::string::toByteArray(bytes)}});
-}
-
-std::uint32_t ExtendMessageEncrypt::_getMessageSequence(Extension extension) {
-    std::uint32_t& last = _lastSequence[extension];
-    last = nxq::nxq_ext_getMyNextSeq(last, _userId);
-    return last;
 }

@@ -12,12 +12,11 @@ class ExtendMessageEncrypt {
 public:
     explicit ExtendMessageEncrypt(std::int64_t userId) : _userId(userId) {}
 
-    /// The payload of the extension's next request. Null stands for no parameters.
+    /// The payload of the extension's next request. Null stands for no parameters. Parameters
+    /// that cannot be encoded throw, and leave the numbering as it was.
     std::string encrypt(Extension extension, nxq::Value params);
 
 private:
-    std::uint32_t _getMessageSequence(Extension extension);
-
     std::int64_t _userId;
     std::map<Extension, std::uint32_t> _lastSequence;
 };

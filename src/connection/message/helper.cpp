@@ -17,11 +17,18 @@ namespace {
 
 namespace log = util::log;
 
+struct Awaited {
+    Reply reply;
+    /// The screen was held when it was asked for, likely for this very reply.
+    bool held = false;
+    std::optional<std::chrono::sys_seconds> sent;
+};
+
 /// Either standing, or a line of callers that each await one reply.
 struct Handler {
     Reply standing;
     Callback<> onFailed;
-    Queue<Reply> awaiting;
+    Queue<Awaited> awaiting;
 };
 using HandlerPtr = std::shared_ptr<Handler>;
 
@@ -60,8 +67,8 @@ void deliver(const std::string& command, nxq::View message) {
     if (!handler) return log::debug("no handler, dropped:", command);
 
     Reply reply = handler->standing;
-    if (const Reply awaiting = handler->awaiting.pop()) {
-        reply = awaiting;
+    if (auto awaiting = handler->awaiting.pop()) {
+        reply = std::move(awaiting->reply);
         if (handler->awaiting.empty()) removeExtendMessageHandler(command);
     }
     callHandler([&] { reply(message); });
@@ -204,8 +211,48 @@ void awaitReply(std::string_view command, Reply reply, Matching matching) {
     HandlerPtr handler = matching == Matching::IN_ORDER ? handlerOf(command) : nullptr;
     if (!handler || handler->awaiting.empty()) handler = std::make_shared<Handler>();
     // A request whose reply nobody reads still holds its place in the line.
-    handler->awaiting.push(reply ? std::move(reply) : [] {});
+    handler->awaiting.push(
+        {.reply = reply ? std::move(reply) : [] {}, .held = modal::loadingCount() > 0});
     install(command, std::move(handler));
+}
+
+void markSent(std::string_view command, std::chrono::sys_seconds when) {
+    // The requests of a command go out in the order in which their replies are awaited.
+    if (const HandlerPtr handler = handlerOf(command)) {
+        for (Awaited& awaited : handler->awaiting) {
+            if (!awaited.sent) return void(awaited.sent = when);
+        }
+    }
+}
+
+void dropUnsentReply(std::string_view command) {
+    const HandlerPtr handler = handlerOf(command);
+    if (!handler) return;
+    int position = 1;
+    for (const Awaited& awaited : handler->awaiting) {
+        if (!awaited.sent) break;
+        ++position;
+    }
+    const auto doomed = handler->awaiting.remove(position);
+    if (doomed && handler->awaiting.empty()) removeExtendMessageHandler(command);
+}
+
+std::optional<std::chrono::sys_seconds> firstHeldSending() {
+    std::optional<std::chrono::sys_seconds> first;
+    for (const auto& [command, handler] : state().handlers) {
+        for (const Awaited& awaited : handler->awaiting) {
+            if (awaited.held && awaited.sent && (!first || *awaited.sent < *first)) {
+                first = awaited.sent;
+            }
+        }
+    }
+    return first;
+}
+
+void releaseHeldReplies() {
+    for (const auto& [command, handler] : state().handlers) {
+        for (Awaited& awaited : handler->awaiting) awaited.held = false;
+    }
 }
 
 void dropAwaitedReplies() {

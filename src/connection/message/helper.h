@@ -3,8 +3,10 @@
 // A service that sends a request and awaits its reply uses "connection/message/request.h".
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,6 +76,15 @@ enum class Matching { LATEST, IN_ORDER };
 void awaitReply(std::string_view command, Reply reply, Matching matching);
 /// For when no request written so far can be answered any more.
 void dropAwaitedReplies();
+
+/// For the writer: the command's oldest awaited reply not yet marked sent has now gone out.
+void markSent(std::string_view command, std::chrono::sys_seconds when);
+/// For the writer: that reply will never come, since its request could not go out.
+void dropUnsentReply(std::string_view command);
+/// When the longest awaited of the replies that were asked for while the screen was held went out.
+std::optional<std::chrono::sys_seconds> firstHeldSending();
+/// For once the screen is free: no reply awaited so far holds it.
+void releaseHeldReplies();
 
 /// Reports an exception instead of passing it on, and then closes the loading indicator, which the
 /// interrupted code can no longer do.

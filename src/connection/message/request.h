@@ -1,9 +1,9 @@
 // "Send, await one reply": how every service talks to the server.
 //
 // The reply function is called at most once, on a later frame. When no answer can come (the
-// connection is lost after sending, the re-login fails, the player is kicked out) it is dropped
-// instead, which releases a loading count that it holds and runs its `orElse`. A request made
-// offline waits for the automatic re-login.
+// connection is lost after sending, the re-login fails, the player is kicked out, the request
+// cannot be written) it is dropped instead, which releases a loading count that it holds and runs
+// its `orElse`. A request made offline waits for the automatic re-login.
 #pragma once
 
 #include <string_view>

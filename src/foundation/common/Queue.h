@@ -13,6 +13,8 @@ public:
     bool empty() const { return _table.empty(); }
     auto begin() const { return _table.begin(); }
     auto end() const { return _table.end(); }
+    auto begin() { return _table.begin(); }
+    auto end() { return _table.end(); }
 
     void push(T value) { _table.push_back(std::move(value)); }
     Maybe<T> pop() { return remove(1); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/error/ResultConst.h"
 #include "connection/message/helper.h"
 #include "connection/message/writer/system.h"
 #include "connection/session.h"
@@ -51,14 +52,30 @@ bool isOverdue(std::optional<Time> since) {
     return since && now() - *since > PATIENCE;
 }
 
+/// It fails as a request that the server refused, so that nothing waits for it.
+void refuse(const std::string& command, const std::exception& error) {
+    log::error("cannot write the request", command, error.what());
+    helper::dropUnsentReply(command);
+    helper::emitFailedExtendMessage(command);
+    const ResultConst* failed = ResultConst::getResultConstById(ResultConst::OPERATION_FAILED);
+    ui::uihelper::createMessageBox(failed->desc);
+}
+
 void sendRequest(Request request) {
+    std::string payload;
+    try {
+        payload =
+            session().extMessageSeq.value().encrypt(request.extension, std::move(request.params));
+    } catch (const std::exception& error) {
+        return refuse(request.command, error);
+    }
     send(head(nxq::MessageKind::EXTENSION, UpCommand::XtReq, session().activeRoomId)
              .writeShort(static_cast<int>(request.extension))
              .writeUTF(request.command)
-             .writeBytes(session().extMessageSeq.value().encrypt(request.extension,
-                                                                 std::move(request.params))));
+             .writeBytes(payload));
     state().lastWriteTime = now();
     if (!state().firstWirteTime) state().firstWirteTime = now();
+    helper::markSent(request.command, now());
 }
 
 void giveUp() {
@@ -83,20 +100,33 @@ void onReloginFailed() {
     giveUp();
 }
 
-void watch() {
-    if (!state().paused && isOverdue(state().lastWriteTime)) {
-        // In this order, or the pause request itself would resume the count.
-        antiaddiction::stopAvailableTime();
-        state().paused = true;
-    }
-    if (!isOverdue(state().firstWirteTime)) return;
-
+/// As if the connection had gone silent.
+void abandonConnection() {
     if (helper::online()) {
         helper::disconnect();
         helper::notifyLogOut();
     }
     state().firstWirteTime.reset();
     giveUp();
+}
+
+/// Other messages, pushes above all, keep the connection alive, but not a player who waits for a
+/// reply that does not come.
+bool isScreenHeldInVain() {
+    if (modal::loadingCount() == 0) {
+        helper::releaseHeldReplies();
+        return false;
+    }
+    return helper::online() && isOverdue(helper::firstHeldSending());
+}
+
+void watch() {
+    if (!state().paused && isOverdue(state().lastWriteTime)) {
+        // In this order, or the pause request itself would resume the count.
+        antiaddiction::stopAvailableTime();
+        state().paused = true;
+    }
+    if (isOverdue(state().firstWirteTime) || isScreenHeldInVain()) abandonConnection();
 }
 
 void onNotice(helper::Notice notice) {

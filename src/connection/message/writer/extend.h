@@ -1,6 +1,7 @@
 // Writes extension requests: at once while online, after one automatic re-login while offline, and
 // not at all after a kick-out. Its watchdog pauses play time for an idle player and gives up a
-// connection that has gone silent.
+// connection that has gone silent, or that keeps the screen waiting for a reply that does not
+// come. A request that cannot be encoded goes as one that the server refused.
 #pragma once
 
 #include <chrono>
