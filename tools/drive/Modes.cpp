@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <optional>
 #include <random>
 #include <ranges>
@@ -408,6 +407,8 @@ private:
     static constexpr double HOLD_CHANCE = 0.1;
     static constexpr double DRAG_CHANCE = 0.2;
     static constexpr std::size_t RECENT_TOUCHES = 6;
+    /// When a double tap's second touch begins, after its first.
+    static constexpr std::chrono::nanoseconds SECOND_TOUCH = 100ms;
 
     bool chance(double p) { return std::uniform_real_distribution<>(0, 1)(_random) < p; }
 
@@ -429,7 +430,7 @@ private:
     std::string touch(Stage& stage) {
         const auto [x, y] = place(stage);
         if (chance(HOLD_CHANCE)) {
-            return remember(fmt::format("hold {} {} {}s", x, y, 0.3 + below(15) / 10.0));
+            return remember(fmt::format("hold {} {} {:.1f}s", x, y, 0.3 + below(15) / 10.0));
         }
         if (chance(DRAG_CHANCE)) {
             return remember(
@@ -439,20 +440,36 @@ private:
     }
 
     /// On a fast server the first reply lands before the second touch, which must not act again on
-    /// what the reply put under the finger, nor on the same control.
+    /// what the reply put under the finger, nor on the same control: no action that the first
+    /// touch sent may the second send again.
     void doubleTap(const Verbs& verbs, Stage& stage) {
         stage.server().untreat();
         const auto [x, y] = place(stage);
-        const auto& requests = stage.server().received();
-        const std::size_t first = requests.size();
-        verbs.run(stage, remember(fmt::format("poke {} {} twice", x, y)));
-        std::map<std::string, int> actions;
-        for (std::size_t i = first; i < requests.size(); ++i) {
-            const std::string& command = requests[i].command;
-            if (requests[i].extension == 0 || _loads.contains(command)) continue;
-            if (++actions[command] == 2) {
-                throw Failure(fmt::format("one double tap sent the action {} twice", command));
+        // Between the frame that saw the first touch's last request and the one that sees the
+        // second's first.
+        const auto second =
+            engine::Clock::getInstance().now() + SECOND_TOUCH + engine::FRAME_TIME / 2;
+        std::set<std::string> first;
+        std::vector<std::string> again;
+        const struct Unwatch {
+            Stage& stage;
+            ~Unwatch() { stage.watch(nullptr); }
+        } unwatch{stage};
+        stage.watch([&](const standin::Received& request) {
+            if (request.extension == 0 || _loads.contains(request.command)) return;
+            if (engine::Clock::getInstance().now() < second) {
+                first.insert(request.command);
+            } else {
+                again.push_back(request.command);
             }
+        });
+        verbs.run(stage, remember(fmt::format("poke {} {} twice", x, y)));
+        const auto twice = std::ranges::find_if(
+            again, [&](const std::string& command) { return first.contains(command); });
+        if (twice != again.end()) {
+            throw Failure(
+                fmt::format("one double tap sent the action {} twice: the second touch sent {}",
+                            *twice, fmt::join(again, ", ")));
         }
     }
 
