@@ -2,7 +2,7 @@
 # Runs the driver's trials in full over the journeys that exist: each fault at each command's
 # first request, and each damage to each field of each command's first reply or push (of a list,
 # the first item's fields), in the shortest journey that has it. Prints the command line of every
-# run that fails.
+# run that fails, and fails when any does.
 #   scripts/unbreak.sh [faults|bad|monkey|all] [SEEDS]
 # SEEDS: the monkey's runs (of TOUCHES, 100,000 by default). ONLY=CMD limits faults and damages to
 # the commands that match the pattern.
@@ -31,7 +31,7 @@ only=${ONLY:-.}
 if [[ $what == faults || $what == all ]]; then
     awk -v only="$only" '$1 == "request" && $2 ~ only && !seen[$2]++ {print $2, $3}' "$work/met" |
         while read -r command journey; do
-            for fault in drop mute kick; do
+            for fault in drop mute kick withhold; do
                 echo "$journey --fault $fault --at $command"
             done
         done >>"$runs"
@@ -52,7 +52,10 @@ if [[ $what == monkey || $what == all ]]; then
     done >>"$runs"
 fi
 
-echo "$(wc -l <"$runs") runs"
+total=$(wc -l <"$runs")
+echo "$total runs"
+# An empty selection runs nothing; xargs would run the driver once with no journey.
+[[ $total -eq 0 ]] && exit 0
 # shellcheck disable=SC2016
 xargs -P "$jobs" -L 1 bash -c '
     name=$(echo "$*" | md5sum | cut -c1-12)
@@ -63,4 +66,6 @@ xargs -P "$jobs" -L 1 bash -c '
         cp "$work/$name.out" "${KEEP:-/tmp}/unbreak-$name.out" 2>/dev/null
     fi
 ' _ <"$runs" | tee "$work/failures"
-echo "$(grep -c '^FAILED' "$work/failures") of $(wc -l <"$runs") runs failed"
+failed=$(grep -c '^FAILED' "$work/failures")
+echo "$failed of $total runs failed"
+[[ $failed -eq 0 ]]

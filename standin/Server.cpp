@@ -95,6 +95,25 @@ void Server::push(const std::string& command, Value fields, const std::string& a
     onlineAccount(account).push(command, std::move(fields));
 }
 
+Timer Server::chatter(Millis period, std::string command, std::function<Value()> fields) {
+    struct Chain {
+        Timer next;
+        std::function<void()> say;
+    };
+    auto chain = std::make_shared<Chain>();
+    chain->say = [this, period, command = std::move(command), fields = std::move(fields),
+                  weak = std::weak_ptr(chain)] {
+        const auto alive = weak.lock();
+        if (!alive) return;
+        if (Account* latest = _services->game.latestAccount(); latest && latest->online()) {
+            latest->push(command, fields());
+        }
+        alive->next = _world.startTimer(period, alive->say);
+    };
+    chain->next = _world.startTimer(period, chain->say);
+    return chain;
+}
+
 void Server::drop() {
     _services->game.dropAll();
 }

@@ -51,8 +51,14 @@ public:
     void answer(const std::string& command, Value reply) { treat(command, {.answer = reply}); }
     void delay(const std::string& command, Millis time) { treat(command, {.delay = time}); }
     void withhold(const std::string& command) { treat(command, {.withhold = true}); }
+    /// Forgets the treatments that no request has taken yet.
+    void untreat() { _script.treatments.clear(); }
 
     void push(const std::string& command, Value fields, const std::string& account = {});
+    /// Until the handle is released, pushes `command` with what `fields` makes every `period` to
+    /// whoever logged in last while they are online: a server that talks on while it keeps a reply
+    /// back, so that the client never finds its connection silent.
+    [[nodiscard]] Timer chatter(Millis period, std::string command, std::function<Value()> fields);
     /// While muted the game server logs requests, but handles none and sends nothing.
     void mute(bool on = true) { _script.mute = on; }
     /// Hands each game message to `bender` before it goes out; null ends that.

@@ -1,5 +1,6 @@
 #include "tools/drive/Modes.h"
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <random>
@@ -7,6 +8,7 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/input/TouchDispatcher.h"
 #include "foundation/dialog/modal.h"
@@ -16,6 +18,7 @@ namespace drive {
 namespace {
 
 using nxq::Value;
+using namespace std::chrono_literals;
 
 /// How many tries it may take to get back to the town: each is a tap on a way out.
 constexpr int WAYS_OUT = 24;
@@ -65,6 +68,15 @@ std::set<std::string> commandsOf(const std::vector<standin::Received>& requests,
         commands.insert(requests[i].command);
     }
     return commands;
+}
+
+/// What the client asks for by itself: on its way to the town, or as the pack opens. Any other
+/// command is an action (a claim, a purchase), which only a player's touch sends.
+std::set<std::string> loadsOf(const std::vector<standin::Received>& requests, std::size_t townAt,
+                              std::size_t packAt) {
+    std::set<std::string> loads = commandsOf(requests, 0, townAt);
+    loads.merge(commandsOf(requests, packAt, requests.size()));
+    return loads;
 }
 
 /// The scenario that sent the latest request.
@@ -145,6 +157,8 @@ public:
         } else if (_kind == "mute") {
             verbs.run(stage, "wait 60s");
             stage.server().mute(false);
+        } else if (_kind == "withhold") {
+            awaitGivingUp(verbs, stage);
         } else {
             verbs.run(stage, "wait 2s");
         }
@@ -162,6 +176,7 @@ public:
         const std::size_t packAt = openPack(verbs, stage, account, PETS_SHOWN, refuseFirst);
         refuseFirst();
         refuseRepeat(stage, sent, packAt);
+        _chatter.reset();
     }
 
     std::string describe() const override { return fmt::format("{} at {}", _kind, _at); }
@@ -170,9 +185,44 @@ private:
     void apply(Stage& stage, const standin::Received& request) {
         _applied = true;
         _first = request.account.empty() ? latestAccount(stage) : request.account;
+        if (_kind == "withhold") chatter(stage.server());
         if (_kind == "drop") stage.server().drop();
         if (_kind == "mute") stage.server().mute(true);
         if (_kind == "kick") stage.server().kickOut();
+    }
+
+    /// While the reply is kept back, the server goes on talking, as it does when a tower run or a
+    /// swim goes on behind, with a time report, which the client takes in any state. A command
+    /// other than the one withheld, so that nothing answers it.
+    void chatter(standin::Server& server) {
+        const bool report = _at != TIME_REPORT;
+        _chatter =
+            server.chatter(CHATTER_PERIOD, report ? TIME_REPORT : PAUSE_REPORT, [&server, report] {
+                return report ? Value{{"t", server.world().now()}} : Value::object();
+            });
+    }
+
+    /// A wait that holds the screen ends within a bound, however the server talks on meanwhile,
+    /// and the player is told.
+    void awaitGivingUp(const Verbs& verbs, Stage& stage) const {
+        const auto held = [&] { return stage.isRunning() && modal::loadingCount() > 0; };
+        const bool heldAtFirst = held();
+        bool told = false;
+        for (auto waited = 0s; waited < GIVING_UP_BOUND && stage.isRunning(); waited += 1s) {
+            told = told || shows(stage, GAVE_UP);
+            if (heldAtFirst && told && !held()) return;
+            verbs.run(stage, "wait 1s");
+        }
+        if (held()) {
+            throw Failure(fmt::format("the screen takes no touch {}s after {} was left unanswered",
+                                      GIVING_UP_BOUND.count(), _at));
+        }
+        if (heldAtFirst && !told) {
+            throw Failure(
+                fmt::format("the screen was freed after {} was left unanswered, but "
+                            "the player was not told \"{}\"",
+                            _at, GAVE_UP));
+        }
     }
 
     static void refuseTraces(Stage& stage, const standin::Identity& first) {
@@ -188,16 +238,22 @@ private:
     /// again after a new login.
     void refuseRepeat(Stage& stage, std::size_t sent, std::size_t packAt) const {
         const auto& requests = stage.server().received();
-        const bool isLoad = !_townAt || commandsOf(requests, 0, *_townAt).contains(_at) ||
-                            commandsOf(requests, packAt, requests.size()).contains(_at);
+        const bool isLoad = !_townAt || loadsOf(requests, *_townAt, packAt).contains(_at);
         if (!isLoad && countOf(stage, _at) > sent) {
             throw Failure(fmt::format("{} was sent again on the way back to the pack", _at));
         }
     }
 
+    static constexpr auto CHATTER_PERIOD = 2s;
+    static constexpr auto GIVING_UP_BOUND = 20s;
+    static constexpr std::string_view GAVE_UP = "网络连接失败，请稍候重试";
+    static constexpr auto TIME_REPORT = "55_2";
+    static constexpr auto PAUSE_REPORT = "55_6";
+
     std::string _kind;
     std::string _at;
     bool _applied = false;
+    standin::Timer _chatter;
     std::string _first;
     /// How many requests had come when the town first showed, before the fault.
     std::optional<std::size_t> _townAt;
@@ -311,7 +367,8 @@ private:
     std::string _chosen;
 };
 
-/// Random touches all over the screen, with slow replies among them.
+/// Random touches all over the screen, with slow replies among them, and double taps with fast
+/// replies, none of which may send an action twice.
 class MonkeyMode : public Mode {
 public:
     MonkeyMode(int touches, unsigned seed) : _touches(touches), _random(seed) {}
@@ -321,10 +378,16 @@ public:
     bool fired(Stage& stage) override { return townShows(stage); }
 
     void finish(const Verbs& verbs, Stage& stage) override {
+        const auto& requests = stage.server().received();
+        _loads = loadsOf(requests, requests.size(), requests.size());
         for (_done = 0; _done < _touches; ++_done) {
             if (!stage.isRunning()) verbs.run(stage, "start");
-            if (chance(SLOW_REPLY_CHANCE)) slowNextReply(stage);
-            verbs.run(stage, touch(stage));
+            if (chance(DOUBLE_TAP_CHANCE)) {
+                doubleTap(verbs, stage);
+            } else {
+                if (chance(SLOW_REPLY_CHANCE)) slowNextReply(stage);
+                verbs.run(stage, touch(stage));
+            }
             // A damaged or refused answer may be logged; only a crash or a lock counts here.
             stage.problems().clear();
         }
@@ -333,13 +396,19 @@ public:
     }
 
     std::string describe() const override {
-        return fmt::format("the monkey, at touch {}: {}", _done + 1, _last);
+        return fmt::format("the monkey, at touch {}: {}; the touches before: {}", _done + 1,
+                           _recent.empty() ? "" : _recent.back(),
+                           fmt::join(_recent | std::views::take(_recent.size() - 1), ", "));
     }
 
 private:
     static constexpr double SLOW_REPLY_CHANCE = 0.02;
+    static constexpr double DOUBLE_TAP_CHANCE = 0.05;
     static constexpr double HOLD_CHANCE = 0.1;
     static constexpr double DRAG_CHANCE = 0.2;
+    static constexpr std::size_t RECENT_TOUCHES = 6;
+    /// When a double tap's second touch begins, after its first.
+    static constexpr std::chrono::nanoseconds SECOND_TOUCH = 100ms;
 
     bool chance(double p) { return std::uniform_real_distribution<>(0, 1)(_random) < p; }
 
@@ -352,24 +421,70 @@ private:
         stage.server().delay(request.command, std::chrono::milliseconds(500 + below(4000)));
     }
 
-    std::string touch(Stage& stage) {
+    std::pair<int, int> place(Stage& stage) {
         const auto size = stage.scene().getContentSize();
         const int x = below(static_cast<int>(size.width));
-        const int y = below(static_cast<int>(size.height));
+        return {x, below(static_cast<int>(size.height))};
+    }
+
+    std::string touch(Stage& stage) {
+        const auto [x, y] = place(stage);
         if (chance(HOLD_CHANCE)) {
-            _last = fmt::format("hold {} {} {}s", x, y, 0.3 + below(15) / 10.0);
-        } else if (chance(DRAG_CHANCE)) {
-            _last = fmt::format("drag {} {} by {} {}", x, y, below(600) - 300, below(400) - 200);
-        } else {
-            _last = fmt::format("poke {} {}", x, y);
+            return remember(fmt::format("hold {} {} {:.1f}s", x, y, 0.3 + below(15) / 10.0));
         }
-        return _last;
+        if (chance(DRAG_CHANCE)) {
+            return remember(
+                fmt::format("drag {} {} by {} {}", x, y, below(600) - 300, below(400) - 200));
+        }
+        return remember(fmt::format("poke {} {}", x, y));
+    }
+
+    /// On a fast server the first reply lands before the second touch, which must not act again on
+    /// what the reply put under the finger, nor on the same control: no action that the first
+    /// touch sent may the second send again.
+    void doubleTap(const Verbs& verbs, Stage& stage) {
+        stage.server().untreat();
+        const auto [x, y] = place(stage);
+        // Between the frame that saw the first touch's last request and the one that sees the
+        // second's first.
+        const auto second =
+            engine::Clock::getInstance().now() + SECOND_TOUCH + engine::FRAME_TIME / 2;
+        std::set<std::string> first;
+        std::vector<std::string> again;
+        const struct Unwatch {
+            Stage& stage;
+            ~Unwatch() { stage.watch(nullptr); }
+        } unwatch{stage};
+        stage.watch([&](const standin::Received& request) {
+            if (request.extension == 0 || _loads.contains(request.command)) return;
+            if (engine::Clock::getInstance().now() < second) {
+                first.insert(request.command);
+            } else {
+                again.push_back(request.command);
+            }
+        });
+        verbs.run(stage, remember(fmt::format("poke {} {} twice", x, y)));
+        const auto twice = std::ranges::find_if(
+            again, [&](const std::string& command) { return first.contains(command); });
+        if (twice != again.end()) {
+            throw Failure(
+                fmt::format("one double tap sent the action {} twice: the second touch sent {}",
+                            *twice, fmt::join(again, ", ")));
+        }
+    }
+
+    const std::string& remember(std::string touch) {
+        if (_recent.size() == RECENT_TOUCHES) _recent.pop_front();
+        _recent.push_back(std::move(touch));
+        return _recent.back();
     }
 
     int _touches;
     int _done = 0;
     std::mt19937 _random;
-    std::string _last;
+    std::deque<std::string> _recent;
+    /// What the client sent on its way to the town, which it may send again by itself.
+    std::set<std::string> _loads;
 };
 
 }  // namespace
@@ -390,8 +505,9 @@ std::unique_ptr<Mode> makeMode(const ModeOptions& options) {
     if (options.monkey < 0) throw Failure("--monkey is a number of touches");
     if (options.monkey == 0 && options.at.empty()) throw Failure("--at names the command");
     if (!options.fault.empty()) {
-        if (options.fault != "drop" && options.fault != "mute" && options.fault != "kick") {
-            throw Failure("--fault is drop, mute or kick");
+        constexpr std::string_view FAULTS[] = {"drop", "mute", "kick", "withhold"};
+        if (std::ranges::find(FAULTS, options.fault) == std::end(FAULTS)) {
+            throw Failure("--fault is drop, mute, kick or withhold");
         }
         return std::make_unique<FaultMode>(options.fault, options.at);
     }

@@ -12,7 +12,7 @@
 namespace drive {
 
 struct ModeOptions {
-    /// "drop", "mute" or "kick", at the first request of `at`.
+    /// "drop", "mute", "kick" or "withhold", at the first request of `at`.
     std::string fault;
     /// "missing", "type", "empty", "huge" or "negative", in the first message `at`.
     std::string bad;

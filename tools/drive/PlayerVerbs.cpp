@@ -14,6 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr auto TAP_TIME = 0.05s;
+/// Between the lift of a double tap's first touch and the second.
+constexpr auto DOUBLE_TAP_GAP = 0.05s;
 /// Long enough for a press pulse to end and call back.
 constexpr auto PAUSE_AFTER_TOUCH = 0.15s;
 constexpr int DRAG_FRAMES = 12;
@@ -87,11 +89,13 @@ public:
         }
     }
 
-    void lift(Stage& stage, Seconds after) const {
+    void lift(Stage& stage, Seconds after, Seconds pause = PAUSE_AFTER_TOUCH) const {
         stage.wait(after);
         stage.deliver([&] { TouchDispatcher::getInstance().touchEnded(asPointer(_point)); });
-        stage.wait(PAUSE_AFTER_TOUCH);
+        stage.wait(pause);
     }
+
+    Vec2 point() const { return _point; }
 
 private:
     Vec2 _point{};
@@ -105,6 +109,16 @@ Finger& press(Stage& stage, Words& words, bool mustLand = true) {
     const Target target = readTarget(stage, words);
     finger().press(stage, target, mustLand);
     return finger();
+}
+
+/// "poke X Y", or "poke X Y twice": a double tap whose second touch begins 0.1 s after the first.
+void poke(Stage& stage, Words& words) {
+    Finger& touching = press(stage, words, false);
+    if (words.accept("twice")) {
+        touching.lift(stage, TAP_TIME, DOUBLE_TAP_GAP);
+        touching.press(stage, {touching.point()}, false);
+    }
+    touching.lift(stage, TAP_TIME);
 }
 
 void drag(Stage& stage, Words& words) {
@@ -136,7 +150,7 @@ void type(Stage& stage, Words& words) {
 
 void addPlayerVerbs(Verbs& verbs) {
     verbs.action("tap", [](Stage& s, Words& w) { press(s, w).lift(s, TAP_TIME); });
-    verbs.action("poke", [](Stage& s, Words& w) { press(s, w, false).lift(s, TAP_TIME); });
+    verbs.action("poke", poke);
     verbs.action("hold", [](Stage& s, Words& w) { press(s, w).lift(s, w.duration()); });
     verbs.action("press", [](Stage& s, Words& w) { press(s, w); });
     verbs.action("slide", [](Stage& s, Words& w) { finger().slide(s, w); });

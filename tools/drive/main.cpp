@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
     arguments.add_option("--shots", options.shots, "The folder for its pictures");
     arguments.add_option("--seed", options.seed, "The seed of all that is random");
     arguments.add_option("--home", options.home, "The client's writable directory, kept after it");
-    arguments.add_option("--fault", trial.fault, "drop, mute or kick at the command --at");
+    arguments.add_option("--fault", trial.fault,
+                         "drop, mute, kick or withhold at the command --at");
     arguments.add_option("--bad", trial.bad,
                          "Damages the first message --at: missing, type, empty, huge or negative");
     arguments.add_option("--at", trial.at, "The command of the fault or the damaged message");
