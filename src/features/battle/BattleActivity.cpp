@@ -7,6 +7,8 @@
 #include "features/battle/BattleClient.h"
 #include "features/battle/BattleManager.h"
 #include "features/pet/PetIconPositionConfig.h"
+#include "foundation/common/Guard.h"
+#include "foundation/dialog/modal.h"
 #include "foundation/resource/ResLoader.h"
 #include "foundation/util/blend/BlendDecorator.h"
 #include "foundation/util/log.h"
@@ -48,7 +50,6 @@ nxq::Value teamRecord(int id, std::span<const TestPet> pets) {
 }
 
 void playReply(nxq::View reply) {
-    modal::closeLoading();
     util::log::info("Battle Start");
     BattleManager::getInstance().playBattleResult(reply["br"], {.battleName = "配置战斗"});
 }
@@ -56,9 +57,8 @@ void playReply(nxq::View reply) {
 }  // namespace
 
 void BattleActivity::start() {
-    modal::createLoading();
-    message::helper::setExtendMessageHandler(BattleClient::CMD_TEST_BATTLE, playReply);
-    BattleClient::fightTestTeams(teamRecord(0, TEAM_A), teamRecord(1, TEAM_B));
+    BattleClient::fightTestTeams(teamRecord(0, TEAM_A), teamRecord(1, TEAM_B),
+                                 Guarded::holding(modal::holdLoading(), playReply));
 }
 
 void BattleActivity::showBlendTest() {
