@@ -47,8 +47,9 @@ void PreLoadManager::start() {
     const auto panel = engine::create<ProgressPanel>();
     _dialog = modal::create(panel);
     loadPictures(*panel);
-    task::TaskManager::getInstance().initUserTask(
-        orElse(guarded([this] { checkNewbieTask(); }), guarded([this] { destory(); })));
+    // Held, so that a reply that never comes gives the connection up instead of waiting for ever.
+    task::TaskManager::getInstance().initUserTask(orElse(
+        guarded(modal::holdBusy(), [this] { checkNewbieTask(); }), guarded([this] { destory(); })));
 }
 
 void PreLoadManager::destory() {
