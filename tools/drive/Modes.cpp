@@ -1,5 +1,6 @@
 #include "tools/drive/Modes.h"
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -70,11 +71,16 @@ std::set<std::string> commandsOf(const std::vector<standin::Received>& requests,
     return commands;
 }
 
-/// What the client asks for by itself: on its way to the town, or as the pack opens. Any other
-/// command is an action (a claim, a purchase), which only a player's touch sends.
+/// What play-time accounting sends on its own clock whenever the player idles or plays on.
+constexpr std::array<std::string_view, 4> PLAY_TIME_COMMANDS{"55_1", "55_2", "55_6", "55_7"};
+
+/// What the client asks for by itself: on its way to the town, as the pack opens, or on the clock
+/// of its play time. Any other command is an action (a claim, a purchase), which only a player's
+/// touch sends.
 std::set<std::string> loadsOf(const std::vector<standin::Received>& requests, std::size_t townAt,
                               std::size_t packAt) {
-    std::set<std::string> loads = commandsOf(requests, 0, townAt);
+    std::set<std::string> loads(PLAY_TIME_COMMANDS.begin(), PLAY_TIME_COMMANDS.end());
+    loads.merge(commandsOf(requests, 0, townAt));
     loads.merge(commandsOf(requests, packAt, requests.size()));
     return loads;
 }
