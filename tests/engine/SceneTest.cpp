@@ -105,6 +105,19 @@ TEST_F(SceneTest, PointsConvertThroughAnchorScaleAndClockwiseRotation) {
     EXPECT_FALSE(node.contains({200, 200}));
 }
 
+TEST_F(SceneTest, AbuttingNodesShareNoPoint) {
+    Node& left = scene().add<Node>();
+    left.setContentSize({640, 100});
+    Node& right = scene().add<Node>();
+    right.setContentSize({640, 100});
+    right.setPosition({640, 0});
+    for (const Vec2 point : {Vec2{640, 50}, Vec2{639.9f, 50}, Vec2{0, 0}, Vec2{1279.9f, 99.9f}}) {
+        EXPECT_NE(left.contains(point), right.contains(point)) << point.x << ", " << point.y;
+    }
+    EXPECT_FALSE(right.contains({1280, 50}));
+    EXPECT_FALSE(left.contains({10, 100}));
+}
+
 TEST_F(SceneTest, ActionsCarryLeftoverTimeAndReverse) {
     Node& node = scene().add<Node>();
     const Action out = sequence(moveBy(1s, {100, 0}),

@@ -124,7 +124,8 @@ public:
     Rect getBoundingBox() const { return getTransform().apply(getContentRect()); }
     Vec2 convertToWorldSpace(Vec2 local) const { return getWorldTransform().apply(local); }
     Vec2 convertToNodeSpace(Vec2 world) const { return getWorldTransform().unapply(world); }
-    /// Whether a world point lies in the content's rectangle, edges included. Never at scale 0.
+    /// Whether a world point lies in the content's rectangle, which holds its left and bottom edges
+    /// but not its right and top ones, so that abutting nodes share no point. Never at scale 0.
     bool contains(Vec2 world) const { return getContentRect().contains(convertToNodeSpace(world)); }
 
     // Look
