@@ -160,6 +160,10 @@ public:
     const std::vector<std::shared_ptr<TouchListener>>& getTouchListeners() const {
         return _touchListeners;
     }
+    /// From now on no touch is offered to the node or its descendants, as of a panel that has
+    /// taken its action and is on its way out.
+    void refuseTouches() { _refusingTouches = true; }
+    bool isRefusingTouches() const { return _refusingTouches; }
 
     /// State that a helper keeps on any node: one T per node, made on first use.
     template <class T>
@@ -236,6 +240,7 @@ private:
     bool _clipping = false;
     bool _running = false;
     bool _updating = false;
+    bool _refusingTouches = false;
 
     struct ActionRun;
     std::vector<std::shared_ptr<ActionRun>> _actions;
