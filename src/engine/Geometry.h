@@ -32,8 +32,8 @@ struct Rect {
     Size size() const { return {width, height}; }
     bool empty() const { return width <= 0 || height <= 0; }
 
-    /// The edges count as inside.
-    bool contains(Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
+    /// Half-open, so that two abutting rectangles share no point.
+    bool contains(Vec2 p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < top(); }
 
     /// Empty when the two do not meet.
     Rect intersection(const Rect& other) const {

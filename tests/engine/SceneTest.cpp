@@ -51,6 +51,46 @@ TEST_F(SceneTest, TouchesGoFromFrontToBackUntilOneIsSwallowed) {
     EXPECT_THAT(log, ElementsAre("early", "top", "newer", "older", "panel", "behind"));
 }
 
+TEST_F(SceneTest, ASecondTapSoonAndNearReachesOnlyWhatTookTheFirstAndHearsRepeats) {
+    const struct {
+        std::chrono::milliseconds after;
+        Vec2 at;
+        std::vector<std::string> reached;
+    } cases[] = {
+        {100ms, {30, 20}, {"cell"}},
+        {100ms, {10 + DOUBLE_TAP_RADIUS + 1, 10}, {"cell", "button"}},
+        {DOUBLE_TAP_TIME, {10, 10}, {"cell", "button"}},
+    };
+    for (const auto& each : cases) {
+        Node& beneath = listening(scene(), "beneath", 0);
+        Node& button = listening(beneath, "button", 0, true);
+        Node& cell = listening(beneath, "cell", 1);
+        cell.getTouchListeners().front()->hearsRepeats = true;
+        touches.touchBegan({10, 10});
+        touches.touchEnded({10, 10});
+        // What the first tap sent may come back at once and put something in the button's place.
+        button.removeFromParent();
+        listening(beneath, "button", 0, true);
+        log.clear();
+
+        Clock::getInstance().advance(each.after);
+        touches.touchBegan(each.at);
+        EXPECT_EQ(log, each.reached) << each.after.count() << " ms";
+        touches.touchCancelled();
+        beneath.removeFromParent();
+        Clock::getInstance().advance(1s);
+    }
+}
+
+TEST_F(SceneTest, ANodeThatRefusesTouchesLetsThemFallToWhatIsBelowIt) {
+    Node& backdrop = listening(scene(), "backdrop", 0, true);
+    Node& panel = listening(backdrop, "panel", 0, true);
+    listening(panel, "button", 0, true);
+    panel.refuseTouches();
+    touches.touchBegan({1, 1});
+    EXPECT_THAT(log, ElementsAre("backdrop"));
+}
+
 TEST_F(SceneTest, ANodeKeepsItsTouchWhenReparentedAndLosesItWhenRemoved) {
     Node& removed = listening(scene(), "removed", 0);
     Node& moved = listening(removed, "moved", 0);
@@ -103,6 +143,19 @@ TEST_F(SceneTest, PointsConvertThroughAnchorScaleAndClockwiseRotation) {
     EXPECT_FALSE(node.contains({225, 200}));
     node.setScale(0);
     EXPECT_FALSE(node.contains({200, 200}));
+}
+
+TEST_F(SceneTest, AbuttingNodesShareNoPoint) {
+    Node& left = scene().add<Node>();
+    left.setContentSize({640, 100});
+    Node& right = scene().add<Node>();
+    right.setContentSize({640, 100});
+    right.setPosition({640, 0});
+    for (const Vec2 point : {Vec2{640, 50}, Vec2{639.9f, 50}, Vec2{0, 0}, Vec2{1279.9f, 99.9f}}) {
+        EXPECT_NE(left.contains(point), right.contains(point)) << point.x << ", " << point.y;
+    }
+    EXPECT_FALSE(right.contains({1280, 50}));
+    EXPECT_FALSE(left.contains({10, 100}));
 }
 
 TEST_F(SceneTest, ActionsCarryLeftoverTimeAndReverse) {

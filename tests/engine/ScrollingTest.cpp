@@ -98,6 +98,7 @@ TEST_F(ScrollingTest, FlingCoastsUntilItRestsOrIsCaught) {
     EXPECT_FALSE(list.isScrolling());
 
     drag({100, 50}, {100, 250});
+    wait(DOUBLE_TAP_TIME);
     const Vec2 caught = list.getContentOffset();
     tap(list);
     wait(1s);

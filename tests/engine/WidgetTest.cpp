@@ -79,6 +79,7 @@ TEST_F(WidgetTest, ButtonTakesATapOnlyWhileShownAndSwitchedOn) {
 TEST_F(WidgetTest, ButtonClicksOnlyWhenReleasedOverIt) {
     auto& button = addButton();
     drag({300, 300}, {300, 400});
+    wait(DOUBLE_TAP_TIME);
     TouchDispatcher::getInstance().touchBegan({300, 300});
     EXPECT_TRUE(button.isPressed());
     TouchDispatcher::getInstance().touchCancelled();

@@ -277,6 +277,7 @@ TEST_F(UiKitTest, ACellTellsATapFromASlideAndFromALongPress) {
     drag({10, 10}, {30, 30});
     drag({10, 10}, {31, 10});
     for (const Vec2 rest : {Vec2(10, 10), Vec2(11, 10)}) {
+        wait(engine::DOUBLE_TAP_TIME);
         touches.touchBegan({10, 10});
         touches.touchMoved(rest);
         wait(1s);
@@ -285,6 +286,7 @@ TEST_F(UiKitTest, ACellTellsATapFromASlideAndFromALongPress) {
     EXPECT_THAT(log, ElementsAre("tap", "long", "tap"));
 
     // A finger that comes back is found at a later second, and only once.
+    wait(engine::DOUBLE_TAP_TIME);
     touches.touchBegan({10, 10});
     touches.touchMoved({11, 10});
     wait(1.5s);
@@ -292,6 +294,32 @@ TEST_F(UiKitTest, ACellTellsATapFromASlideAndFromALongPress) {
     wait(2s);
     touches.touchEnded({10, 10});
     EXPECT_THAT(log, ElementsAre("tap", "long", "tap", "long"));
+}
+
+TEST_F(UiKitTest, ACellsTapBeginsWhereItsListShowsItAndMayBeToldItCanEndOutside) {
+    Node& list = box({0, 0, 100, 100});
+    list.setClipping(true);
+    Node& cell = list.addChild(create<Node>());
+    cell.setContentSize({150, 50});
+    const struct {
+        Vec2 from, to;
+        int taps, tapsEndingAnywhere;
+    } cases[] = {
+        {{50, 25}, {55, 25}, 1, 1},
+        {{120, 25}, {120, 25}, 0, 0},
+        {{95, 25}, {105, 25}, 0, 1},
+    };
+    for (const bool endsWithinList : {true, false}) {
+        uihelper::addCellTapListener(cell,
+                                     {.onTap = note("tap"), .endsWithinList = endsWithinList});
+        for (const auto& each : cases) {
+            drag(each.from, each.to);
+            const int expected = endsWithinList ? each.taps : each.tapsEndingAnywhere;
+            EXPECT_EQ(std::ssize(std::exchange(log, {})), expected)
+                << endsWithinList << " from " << each.from.x << " to " << each.to.x;
+        }
+        cell.removeTouchListener(*cell.getTouchListeners().front());
+    }
 }
 
 TEST_F(UiKitTest, TheSelectedTabIsDimmedAndDoesNotActAgain) {

@@ -116,6 +116,7 @@ TEST_F(ShellTest, OnlyATouchThatEndsNearItsStartOpensAndTheLookAlwaysReturns) {
     const Vec2 at = icon("house").getPosition();
     const auto press = [&](const std::function<void()>& end) {
         takeCalls();
+        wait(engine::DOUBLE_TAP_TIME);
         touches.touchBegan(at);
         EXPECT_EQ(icon("house").getChildren().size(), 2);
         end();
@@ -202,6 +203,7 @@ TEST_F(ShellTest, AHoldButtonFiresOnceAndOnlyWhenHeld) {
     button.addOnClickListener([&] { heard += "down "; });
     button.addOnClickEndListener([&] { heard += "up"; });
     for (const auto time : {0.2s, 1.0s}) {
+        wait(engine::DOUBLE_TAP_TIME);
         touches.touchBegan({5, 5});
         wait(time);
         touches.touchEnded({5, 5});

@@ -44,9 +44,29 @@ void EngineTest::wait(Seconds time) {
     while (Clock::getInstance().now() < end) frame();
 }
 
+namespace {
+
+/// When the helpers' last touch ended.
+struct LastTouch {
+    std::chrono::nanoseconds end{-DOUBLE_TAP_TIME};
+};
+
+void noteTouchEnded() {
+    Context::get<LastTouch>().end = Clock::getInstance().now();
+}
+
+}  // namespace
+
+void EngineTest::waitOutDoubleTap() {
+    const auto since = Clock::getInstance().now() - Context::get<LastTouch>().end;
+    if (since < DOUBLE_TAP_TIME) wait(DOUBLE_TAP_TIME - since);
+}
+
 void EngineTest::tap(Vec2 point) {
+    waitOutDoubleTap();
     TouchDispatcher::getInstance().touchBegan(point);
     TouchDispatcher::getInstance().touchEnded(point);
+    noteTouchEnded();
     frame();
 }
 
@@ -56,6 +76,7 @@ void EngineTest::tap(const Node& node) {
 
 void EngineTest::drag(Vec2 from, Vec2 to) {
     constexpr int STEPS = 10;
+    waitOutDoubleTap();
     auto& touches = TouchDispatcher::getInstance();
     touches.touchBegan(from);
     for (int step = 1; step <= STEPS; ++step) {
@@ -63,5 +84,6 @@ void EngineTest::drag(Vec2 from, Vec2 to) {
         frame();
     }
     touches.touchEnded(to);
+    noteTouchEnded();
     frame();
 }

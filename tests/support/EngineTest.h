@@ -41,6 +41,9 @@ protected:
     std::vector<std::string> takeErrors() { return std::exchange(_errors, {}); }
 
 private:
+    /// Each of the helpers' touches is a touch of its own, never the second tap of a double tap.
+    static void waitOutDoubleTap();
+
     TemporaryFolder _writable;
     std::vector<std::string> _errors;
     std::vector<engine::Subscription> _subscriptions;

@@ -39,7 +39,8 @@ Rect boundsOf(const Corners& corners) {
 }
 
 bool encloses(const Rect& outer, const Rect& inner) {
-    return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.top() <= outer.top();
 }
 
 Color vertexColor(const Paint& paint, float opacity) {

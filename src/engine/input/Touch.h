@@ -27,6 +27,10 @@ struct TouchListener {
     bool swallows = false;
     /// Is offered even a touch that one of its node's descendants swallowed, as a list must be.
     bool oversees = false;
+    /// Hears the second tap of a double tap, as controls that page, scroll or select do. Every
+    /// other listener, and all that lies beneath, hears it not at all: it would act twice, or act
+    /// on what the first tap put in its place.
+    bool hearsRepeats = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <ranges>
 
+#include <glm/geometric.hpp>
+
+#include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Errors.h"
 
@@ -10,6 +13,7 @@ namespace {
 
 /// Visits the tree in the opposite of its drawing order.
 void frontToBack(Node& node, const std::function<void(Node&)>& visit) {
+    if (node.isRefusingTouches()) return;
     const auto& children = node.getChildren();
     auto child = children.rbegin();
     for (; child != children.rend() && (*child)->getLocalZOrder() >= 0; ++child) {
@@ -54,11 +58,14 @@ std::vector<TouchDispatcher::Claim> TouchDispatcher::candidates() const {
 void TouchDispatcher::touchBegan(Vec2 location) {
     touchCancelled();
     _touch = {location, location, location};
+    const auto now = Clock::getInstance().now();
+    const bool repeat = _ended && now - _ended->end < DOUBLE_TAP_TIME &&
+                        glm::distance(location, _ended->start) <= DOUBLE_TAP_RADIUS;
 
     std::optional<NodePtr> swallower;
     for (const Claim& candidate : candidates()) {
         const auto listener = candidate.listener.lock();
-        if (!listener) continue;
+        if (!listener || (repeat && !isRepeatFor(*listener))) continue;
         if (swallower) {
             const bool above =
                 candidate.node && *swallower && (*swallower)->isWithin(*candidate.node);
@@ -66,6 +73,12 @@ void TouchDispatcher::touchBegan(Vec2 location) {
         }
         if (offer(candidate) && listener->swallows && !swallower) swallower = candidate.node;
     }
+}
+
+bool TouchDispatcher::isRepeatFor(const TouchListener& listener) const {
+    return listener.hearsRepeats && std::ranges::any_of(_ended->claimants, [&](const auto& each) {
+               return each.lock().get() == &listener;
+           });
 }
 
 bool TouchDispatcher::offer(const Claim& claim) {
@@ -92,6 +105,9 @@ void TouchDispatcher::touchMoved(Vec2 location) {
 
 void TouchDispatcher::touchEnded(Vec2 location) {
     touchMoved(location);
+    Ended ended{{}, _touch.start, Clock::getInstance().now()};
+    for (const Claim& claim : _claims) ended.claimants.push_back(claim.listener);
+    _ended = std::move(ended);
     finish(&TouchListener::onEnded);
 }
 
@@ -140,6 +156,7 @@ std::vector<const Node*> TouchDispatcher::getClaimants() const {
 
 void TouchDispatcher::shutdown() {
     _claims.clear();
+    _ended.reset();
     _filter = nullptr;
 }
 

@@ -1,9 +1,11 @@
 // Offers the touch to listeners from the front of the running scene to its back.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Context.h"
@@ -13,6 +15,11 @@
 namespace engine {
 
 class Node;
+
+/// A touch that begins so soon after the last one ended, and so near where that began, is the
+/// second tap of a double tap.
+constexpr std::chrono::milliseconds DOUBLE_TAP_TIME{300};
+constexpr float DOUBLE_TAP_RADIUS = 50;
 
 class TouchDispatcher : public Singleton<TouchDispatcher> {
 public:
@@ -49,7 +56,16 @@ private:
         std::weak_ptr<TouchListener> listener;
     };
 
+    /// The touch that ended last, for telling the second tap of a double tap.
+    struct Ended {
+        std::vector<std::weak_ptr<TouchListener>> claimants;
+        Vec2 start{};
+        std::chrono::nanoseconds end{};
+    };
+
     std::vector<Claim> candidates() const;
+    /// Only the listeners that claimed the first tap and hear repeats are offered the second.
+    bool isRepeatFor(const TouchListener& listener) const;
     bool offer(const Claim& claim);
     void tell(const Claim& claim, Handler handler);
     void finish(Handler handler);
@@ -59,6 +75,7 @@ private:
     std::vector<Claim> _claims;
     Filter _filter;
     Touch _touch;
+    std::optional<Ended> _ended;
 };
 
 }  // namespace engine

@@ -124,7 +124,8 @@ public:
     Rect getBoundingBox() const { return getTransform().apply(getContentRect()); }
     Vec2 convertToWorldSpace(Vec2 local) const { return getWorldTransform().apply(local); }
     Vec2 convertToNodeSpace(Vec2 world) const { return getWorldTransform().unapply(world); }
-    /// Whether a world point lies in the content's rectangle, edges included. Never at scale 0.
+    /// Whether a world point lies in the content's rectangle, which holds its left and bottom edges
+    /// but not its right and top ones, so that abutting nodes share no point. Never at scale 0.
     bool contains(Vec2 world) const { return getContentRect().contains(convertToNodeSpace(world)); }
 
     // Look
@@ -159,6 +160,10 @@ public:
     const std::vector<std::shared_ptr<TouchListener>>& getTouchListeners() const {
         return _touchListeners;
     }
+    /// From now on no touch is offered to the node or its descendants, as of a panel that has
+    /// taken its action and is on its way out.
+    void refuseTouches() { _refusingTouches = true; }
+    bool isRefusingTouches() const { return _refusingTouches; }
 
     /// State that a helper keeps on any node: one T per node, made on first use.
     template <class T>
@@ -235,6 +240,7 @@ private:
     bool _clipping = false;
     bool _running = false;
     bool _updating = false;
+    bool _refusingTouches = false;
 
     struct ActionRun;
     std::vector<std::shared_ptr<ActionRun>> _actions;

@@ -31,6 +31,7 @@ void Widget::init() {
             },
         .swallows = true,
         .oversees = overseesTouches(),
+        .hearsRepeats = overseesTouches(),
     });
 }
 

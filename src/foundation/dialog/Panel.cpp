@@ -1,9 +1,15 @@
 #include "foundation/dialog/Panel.h"
 
 #include "engine/Errors.h"
+#include "foundation/util/timer.h"
 
 void Panel::close() {
     if (const auto close = _close) close();
+}
+
+void Panel::closeAfter(engine::Seconds delay) {
+    refuseTouches();
+    keep(util::timer::after(delay, [this] { close(); }));
 }
 
 void Panel::finish(bool closedByButton) {

@@ -21,6 +21,9 @@ public:
     void setClose(std::function<void()> close) { _close = std::move(close); }
     /// Harmless when the panel is not shown as a dialog, or no longer.
     void close();
+    /// For a panel that has taken its action and lingers to show it: from now on it takes no
+    /// touch, so that the action cannot be taken again.
+    void closeAfter(engine::Seconds delay);
 
     /// Releases the guard and disposes the panel, unless that has happened.
     void finish(bool closedByButton);

@@ -12,6 +12,7 @@ void ButtonGroup::add(engine::Widget& button, Action action) {
     _buttons[&button] = action;
     uihelper::addNodeClickEventListener(button,
                                         [this, &button, action] { selected(button, action); });
+    uihelper::hearRepeats(button);
 }
 
 void ButtonGroup::setDefaultSelected(engine::Widget& button) {

@@ -81,6 +81,10 @@ void addNodeClickEventListener(Node& node, Press press) {
     });
 }
 
+void hearRepeats(Node& node) {
+    for (const auto& listener : node.getTouchListeners()) listener->hearsRepeats = true;
+}
+
 void onClickNode(Node& node, Callback then) {
     using namespace engine::action;
     node.runAction(sequence(pressDown(), pressDown().reverse(),
@@ -96,8 +100,7 @@ engine::TouchListener& addCellTapListener(Node& cell, CellTap tap) {
         onLongPress();
     };
     const auto began = [&cell, state, tap, held](const Touch& touch) {
-        if (!cell.contains(touch.location)) return false;
-        if (tap.withinList && cell.isClippedAt(touch.location)) return false;
+        if (!cell.contains(touch.location) || cell.isClippedAt(touch.location)) return false;
         *state = {touch};
         if (tap.onLongPress) state->longPressTimer = util::timer::every(LONG_PRESS, held);
         callIfSet(tap.onPress);
@@ -110,7 +113,7 @@ engine::TouchListener& addCellTapListener(Node& cell, CellTap tap) {
     const auto ended = [&cell, state, released, tap](const Touch& touch) {
         released(touch);
         if (state->longPressed) return;
-        if (tap.withinList && cell.isClippedAt(touch.location)) return;
+        if (tap.endsWithinList && cell.isClippedAt(touch.location)) return;
         if (CoordinateController::isClosed(touch.start, touch.location)) callIfSet(tap.onTap);
     };
     return cell.addTouchListener({
@@ -118,6 +121,7 @@ engine::TouchListener& addCellTapListener(Node& cell, CellTap tap) {
         .onMoved = [state](const Touch& touch) { state->touch = touch; },
         .onEnded = ended,
         .onCancelled = released,
+        .hearsRepeats = tap.hearsRepeats,
     });
 }
 

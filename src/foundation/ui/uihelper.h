@@ -57,6 +57,10 @@ void addNodeClickEventListener(engine::Node& node, Callback onClick);
 /// For a node that is not a button. It answers even while hidden, but then swallows nothing.
 void addNodeClickEventListener(engine::Node& node, Press press);
 
+/// For a control that pages, scrolls or selects, whose quick second tap is a tap of its own. Marks
+/// the listeners that the node has.
+void hearRepeats(engine::Node& node);
+
 /// The press pulse.
 void onClickNode(engine::Node& node, Callback then = nullptr);
 
@@ -68,14 +72,17 @@ struct CellTap {
     Callback onRelease;
     /// When the finger has not moved at all for a second. No tap follows it.
     Callback onLongPress;
-    /// Whether the touch must also begin and end inside the list's visible area, and not only on
-    /// the cell.
-    bool withinList = true;
+    /// Whether the touch must also end inside the list's visible area. It always begins on the
+    /// cell's visible part.
+    bool endsWithinList = true;
+    /// Whether a quick second tap is a tap of its own, as it is where a tap selects or each tap
+    /// is a use; where a tap sends something, it is the same tap again and is dropped.
+    bool hearsRepeats = false;
 };
 
-/// The tap of a cell in a list: it begins inside the cell, begins and ends inside the list unless
-/// told otherwise, and stays near its start. It is silent and swallows nothing, so the list
-/// scrolls under the finger.
+/// The tap of a cell in a list: it begins on the cell where the list shows it, ends inside the
+/// list unless told otherwise, and stays near its start. It is silent and swallows nothing, so the
+/// list scrolls under the finger.
 engine::TouchListener& addCellTapListener(engine::Node& cell, CellTap tap);
 
 struct DragCallbacks {

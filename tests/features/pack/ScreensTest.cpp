@@ -106,25 +106,32 @@ TEST_F(Screens, APushRemovesTheRightTilesAndAnEmptyPackIsBlank) {
     EXPECT_EQ(text("level"), "9");
 }
 
-TEST_F(Screens, ATileTapMayBeginAndEndWhereTheListClipsTheTile) {
+TEST_F(Screens, ATileTapMayEndButNotBeginWhereTheListHidesTheTile) {
     openPack(upTo(9));
     const Node& list = node("listview");
     const engine::Vec2 edge = list.convertToWorldSpace({list.getContentSize().width, 0});
-    const Node& first = *list.getChildren().front()->seek("pet");
-    for (const float begin : {-5.F, 5.F}) {
-        const auto crossing = std::ranges::find_if(list.getChildren(), [&](const auto& tile) {
-            const Node& pet = *tile->seek("pet");
-            return pet.contains({edge.x + begin, pet.convertToWorldSpace({0, 60}).y});
-        });
-        ASSERT_NE(crossing, list.getChildren().end()) << "no tile crosses the list's right edge";
-        ASSERT_NE(crossing, list.getChildren().begin());
-        tap(first);
-        const engine::Vec2 start{edge.x + begin,
-                                 (*crossing)->seek("pet")->convertToWorldSpace({0, 60}).y};
-        drag(start, start + engine::Vec2{10, 0});
-        EXPECT_EQ(text("level"),
-                  std::to_string(dynamic_cast<PetView&>(**crossing).getPet()->getId()))
-            << "begun " << begin << " px from the edge";
+    const auto& tiles = list.getChildren();
+    const auto crossing = std::ranges::find_if(tiles, [&](const auto& tile) {
+        const Node& pet = *tile->seek("pet");
+        return pet.contains({edge.x - 5, pet.convertToWorldSpace({0, 60}).y}) &&
+               pet.contains({edge.x + 5, pet.convertToWorldSpace({0, 60}).y});
+    });
+    ASSERT_NE(crossing, tiles.end()) << "no tile crosses the list's right edge";
+    ASSERT_NE(crossing, tiles.begin());
+    const auto idOf = [](const auto& tile) {
+        return std::to_string(dynamic_cast<PetView&>(*tile).getPet()->getId());
+    };
+    const float y = (*crossing)->seek("pet")->convertToWorldSpace({0, 60}).y;
+    // From just inside the edge to just outside it, and from the hidden part on.
+    const struct {
+        float begin;
+        bool selects;
+    } cases[] = {{-5, true}, {5, false}};
+    for (const auto& each : cases) {
+        tap(*tiles.front()->seek("pet"));
+        drag({edge.x + each.begin, y}, {edge.x + each.begin + 10, y});
+        EXPECT_EQ(text("level"), idOf(each.selects ? *crossing : tiles.front()))
+            << "begun " << each.begin << " px from the edge";
     }
 }
 

@@ -66,6 +66,8 @@ void PackPanel::wireButtons() {
             if (_currentPetView || !control.needsPet) (this->*control.action)();
         });
     }
+    uihelper::hearRepeats(_base->child("left"));
+    uihelper::hearRepeats(_base->child("right"));
 }
 
 void PackPanel::loadPets() {

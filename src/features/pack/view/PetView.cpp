@@ -15,7 +15,8 @@ void PetView::init() {
     initData();
     uihelper::addCellTapListener(*_tile, {.onTap = [this] { _onTap(*this); },
                                           .onPress = [this] { uihelper::onClickNode(*_tile); },
-                                          .withinList = false});
+                                          .endsWithinList = false,
+                                          .hearsRepeats = true});
 }
 
 void PetView::initData() {

@@ -22,7 +22,8 @@ ItemView& ItemView::bind(Node& cell, const UserMaterialPtr& holding, OnSelect on
     const auto select = [&view, onSelect = std::move(onSelect)] { onSelect(view._data); };
     const auto tap = [&cell, select] { uihelper::onClickNode(cell, select); };
     view._view = &cell;
-    view._listener = &uihelper::addCellTapListener(cell.child("props-box"), {.onTap = tap});
+    view._listener = &uihelper::addCellTapListener(cell.child("props-box"),
+                                                   {.onTap = tap, .hearsRepeats = true});
     cell.setOpacity(255);
     view.update(holding);
     return view;

@@ -28,7 +28,8 @@ void PetView::init() {
     uihelper::addCellTapListener(*_view, {.onTap = [this] { notify(_callback); },
                                           .onPress = [this] { onPressStateChangedToPressed(); },
                                           .onRelease = [this] { onPressStateChangedToNormal(); },
-                                          .onLongPress = [this] { notify(_onLongClickCallBack); }});
+                                          .onLongPress = [this] { notify(_onLongClickCallBack); },
+                                          .hearsRepeats = true});
 }
 
 void PetView::initData() {

@@ -36,6 +36,8 @@ void SpoilsPanel::init() {
         fmt::format("本次勇者之塔自动挑战达到第{}层", _spoils.floor));
     uihelper::addNodeClickEventListener(_frame->child("Button_1"), [this] { showPage(_page - 1); });
     uihelper::addNodeClickEventListener(_frame->child("Button_2"), [this] { showPage(_page + 1); });
+    uihelper::hearRepeats(_frame->child("Button_1"));
+    uihelper::hearRepeats(_frame->child("Button_2"));
     uihelper::addNodeClickEventListener(_frame->child("Button_3"), [this] { close(); });
     showPets();
     showPage(0);

@@ -6,7 +6,6 @@
 #include "features/pack/view/parts.h"
 #include "foundation/common/tip/tipshelper.h"
 #include "foundation/ui/uihelper.h"
-#include "foundation/util/timer.h"
 
 namespace pack {
 
@@ -138,7 +137,7 @@ void EquipPanel::onEquipped(nxq::View reply) {
     const auto result = reply["r"].integer();
     if (result == EQUIPPED) {
         showTip("装备成功", SUCCESS_TIME);
-        keep(util::timer::after(SUCCESS_TIME, [this] { close(); }));
+        closeAfter(SUCCESS_TIME);
     } else if (result == HAS_BETTER_STONE) {
         showTip("该精灵装备有更高品质的同种守护了，无需再次装备", 1s);
     }

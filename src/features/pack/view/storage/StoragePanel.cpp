@@ -52,6 +52,9 @@ void StoragePanel::wireButtons() {
     uihelper::addNodeClickEventListener(_view->child("techang"), [this] { onSpecial(); });
     uihelper::addNodeClickEventListener(_view->child("dengji"), [this] { onLevel(); });
     uihelper::addNodeClickEventListener(_view->child("shijian"), [this] { onTime(); });
+    for (const char* sort : {"shuxing", "techang", "dengji", "shijian"}) {
+        uihelper::hearRepeats(_view->child(sort));
+    }
 }
 
 void StoragePanel::onTab(StorageTab tab) {
