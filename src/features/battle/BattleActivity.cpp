@@ -7,8 +7,6 @@
 #include "features/battle/BattleClient.h"
 #include "features/battle/BattleManager.h"
 #include "features/pet/PetIconPositionConfig.h"
-#include "foundation/common/Guard.h"
-#include "foundation/dialog/modal.h"
 #include "foundation/resource/ResLoader.h"
 #include "foundation/util/blend/BlendDecorator.h"
 #include "foundation/util/log.h"
@@ -50,6 +48,7 @@ nxq::Value teamRecord(int id, std::span<const TestPet> pets) {
 }
 
 void playReply(nxq::View reply) {
+    modal::closeLoading();
     util::log::info("Battle Start");
     BattleManager::getInstance().playBattleResult(reply["br"], {.battleName = "配置战斗"});
 }
@@ -57,8 +56,9 @@ void playReply(nxq::View reply) {
 }  // namespace
 
 void BattleActivity::start() {
-    BattleClient::fightTestTeams(teamRecord(0, TEAM_A), teamRecord(1, TEAM_B),
-                                 Guarded::holding(modal::holdLoading(), playReply));
+    modal::createLoading();
+    message::helper::setExtendMessageHandler(BattleClient::CMD_TEST_BATTLE, playReply);
+    BattleClient::fightTestTeams(teamRecord(0, TEAM_A), teamRecord(1, TEAM_B));
 }
 
 void BattleActivity::showBlendTest() {

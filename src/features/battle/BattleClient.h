@@ -26,8 +26,8 @@ struct BattleClient : message::Client<Extension::VRKExtension> {
         write(CMD_FIGHT_SOMEONE, {{"t", type}, {"tn", name}});
     }
 
-    static void fightTestTeams(const nxq::Value& teamA, const nxq::Value& teamB, Reply reply) {
-        request(CMD_TEST_BATTLE, {{"ta", teamA}, {"tb", teamB}}, std::move(reply));
+    static void fightTestTeams(const nxq::Value& teamA, const nxq::Value& teamB) {
+        write(CMD_TEST_BATTLE, {{"ta", teamA}, {"tb", teamB}});
     }
 
     static void invitePvp(std::string_view user) { writePvp(CMD_INVITE_PVP, "tun", user); }
