@@ -168,6 +168,24 @@ TEST_F(Requests, OneThatHoldsTheScreenUnansweredGivesTheConnectionUpThoughPushes
     }
 }
 
+TEST_F(Requests, OneThatAStandingHandlerAwaitsWhileTheScreenIsHeldIsGivenUpAlike) {
+    int played = 0;
+    message::helper::setExtendMessageHandler("2_3", [&](nxq::View) { ++played; });
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "answered" : "unanswered");
+        modal::createLoading();
+        message::writer::extend::write(Extension::VRKExtension, "2_3");
+        if (answered) reply("2_3");
+        for (int second = 0; second < 11; ++second) wait(1s), reply("3_0");
+        EXPECT_EQ(message::helper::online(), answered);
+        EXPECT_EQ(modal::loadingCount(), answered ? 1 : 0);
+        modal::closeAllLoading();
+        EXPECT_THAT(takeCommands(), ElementsAre("2_3"));
+    }
+    EXPECT_EQ(played, 1);
+    EXPECT_TRUE(message::helper::hasExtendMessageHandler("2_3"));
+}
+
 TEST_F(Requests, OneThatCannotBeWrittenFailsAsRefusedAndTheNextGoesOut) {
     bool failed = false;
     message::helper::setExtendMessageHandler("2_3", nullptr, [&] { failed = true; });

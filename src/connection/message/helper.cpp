@@ -29,6 +29,8 @@ struct Handler {
     Reply standing;
     Callback<> onFailed;
     Queue<Awaited> awaiting;
+    /// When a request went out to a standing handler while the screen was held, unanswered since.
+    std::optional<std::chrono::sys_seconds> heldSince;
 };
 using HandlerPtr = std::shared_ptr<Handler>;
 
@@ -66,6 +68,7 @@ void deliver(const std::string& command, nxq::View message) {
     const HandlerPtr handler = handlerOf(command);
     if (!handler) return log::debug("no handler, dropped:", command);
 
+    handler->heldSince.reset();
     Reply reply = handler->standing;
     if (auto awaiting = handler->awaiting.pop()) {
         reply = std::move(awaiting->reply);
@@ -218,10 +221,14 @@ void awaitReply(std::string_view command, Reply reply, Matching matching) {
 
 void markSent(std::string_view command, std::chrono::sys_seconds when) {
     // The requests of a command go out in the order in which their replies are awaited.
-    if (const HandlerPtr handler = handlerOf(command)) {
-        for (Awaited& awaited : handler->awaiting) {
-            if (!awaited.sent) return void(awaited.sent = when);
-        }
+    const HandlerPtr handler = handlerOf(command);
+    if (!handler) return;
+    for (Awaited& awaited : handler->awaiting) {
+        if (!awaited.sent) return void(awaited.sent = when);
+    }
+    // A standing handler may wait for the reply too, as a screen that holds itself does.
+    if (handler->standing && !handler->heldSince && modal::loadingCount() > 0) {
+        handler->heldSince = when;
     }
 }
 
@@ -239,11 +246,13 @@ void dropUnsentReply(std::string_view command) {
 
 std::optional<std::chrono::sys_seconds> firstHeldSending() {
     std::optional<std::chrono::sys_seconds> first;
+    const auto note = [&first](std::optional<std::chrono::sys_seconds> sent) {
+        if (sent && (!first || *sent < *first)) first = sent;
+    };
     for (const auto& [command, handler] : state().handlers) {
+        note(handler->heldSince);
         for (const Awaited& awaited : handler->awaiting) {
-            if (awaited.held && awaited.sent && (!first || *awaited.sent < *first)) {
-                first = awaited.sent;
-            }
+            if (awaited.held) note(awaited.sent);
         }
     }
     return first;
@@ -251,6 +260,7 @@ std::optional<std::chrono::sys_seconds> firstHeldSending() {
 
 void releaseHeldReplies() {
     for (const auto& [command, handler] : state().handlers) {
+        handler->heldSince.reset();
         for (Awaited& awaited : handler->awaiting) awaited.held = false;
     }
 }
@@ -258,6 +268,7 @@ void releaseHeldReplies() {
 void dropAwaitedReplies() {
     std::vector<HandlerPtr> doomed;
     std::erase_if(state().handlers, [&](const auto& entry) {
+        entry.second->heldSince.reset();
         if (entry.second->awaiting.empty()) return false;
         doomed.push_back(entry.second);
         return true;

@@ -77,7 +77,8 @@ void awaitReply(std::string_view command, Reply reply, Matching matching);
 /// For when no request written so far can be answered any more.
 void dropAwaitedReplies();
 
-/// For the writer: the command's oldest awaited reply not yet marked sent has now gone out.
+/// For the writer: the command's oldest awaited reply not yet marked sent has now gone out. A
+/// standing handler that the request reaches while the screen is held awaits its next message.
 void markSent(std::string_view command, std::chrono::sys_seconds when);
 /// For the writer: that reply will never come, since its request could not go out.
 void dropUnsentReply(std::string_view command);
