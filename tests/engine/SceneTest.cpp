@@ -82,6 +82,29 @@ TEST_F(SceneTest, ASecondTapSoonAndNearReachesOnlyWhatTookTheFirstAndHearsRepeat
     }
 }
 
+TEST_F(SceneTest, ASecondTapHeardByItsControlIsNotHeardThroughWhatTheFirstPutOverIt) {
+    Node& cell = listening(scene(), "cell", 0);
+    cell.getTouchListeners().front()->hearsRepeats = true;
+    touches.touchBegan({10, 10});
+    touches.touchEnded({10, 10});
+    // The reply to the first tap opened a box over the cell, and a hint beside it.
+    Node& box = listening(scene(), "box", 1, true);
+    box.setContentSize({100, 100});
+    Node& hint = listening(scene(), "hint", 1, true);
+    hint.setContentSize({100, 100});
+    hint.setPosition({200, 0});
+    log.clear();
+
+    Clock::getInstance().advance(100ms);
+    touches.touchBegan({10, 10});
+    EXPECT_THAT(log, testing::IsEmpty());
+    touches.touchCancelled();
+
+    box.removeFromParent();
+    touches.touchBegan({12, 10});
+    EXPECT_THAT(log, ElementsAre("cell"));
+}
+
 TEST_F(SceneTest, ANodeThatRefusesTouchesLetsThemFallToWhatIsBelowIt) {
     Node& backdrop = listening(scene(), "backdrop", 0, true);
     Node& panel = listening(backdrop, "panel", 0, true);

@@ -23,6 +23,11 @@ void frontToBack(Node& node, const std::function<void(Node&)>& visit) {
     for (; child != children.rend(); ++child) frontToBack(**child, visit);
 }
 
+/// Whether a listener that swallows would take a touch there, judged by its node alone.
+bool covers(const NodePtr& node, const TouchListener& listener, Vec2 location) {
+    return listener.swallows && node && node->isVisibleInTree() && node->contains(location);
+}
+
 bool hasLeft(const NodePtr& node) {
     return node && !node->isRunning();
 }
@@ -65,7 +70,13 @@ void TouchDispatcher::touchBegan(Vec2 location) {
     std::optional<NodePtr> swallower;
     for (const Claim& candidate : candidates()) {
         const auto listener = candidate.listener.lock();
-        if (!listener || (repeat && !isRepeatFor(*listener))) continue;
+        if (!listener) continue;
+        if (repeat && !isRepeatFor(*listener)) {
+            // Not offered the second tap, but what the first put over the spot still covers it.
+            if (!swallower && covers(candidate.node, *listener, location))
+                swallower = candidate.node;
+            continue;
+        }
         if (swallower) {
             const bool above =
                 candidate.node && *swallower && (*swallower)->isWithin(*candidate.node);
