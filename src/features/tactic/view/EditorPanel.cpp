@@ -127,6 +127,7 @@ void EditorPanel::initPetListScrolling() {
         uihelper::addNodeClickEventListener(button, [this, step = Vec2(0, rows) * PetTile::SIZE] {
             _petScroll->setContentOffset(_petScroll->getContentOffset() + step);
         });
+        uihelper::hearRepeats(button);
     }
 }
 
