@@ -8,13 +8,18 @@
 #include <unistd.h>
 
 #include "app/loader.h"
+#include "connection/login/account.h"
 #include "connection/net/config.h"
 #include "engine/Errors.h"
 #include "engine/audio/Audio.h"
 #include "engine/gfx/Image.h"
 #include "engine/net/Http.h"
+#include "features/lgiftbag/LgiftbagService.h"
+#include "features/survey/SurveyService.h"
 #include "foundation/CoordinateController.h"
+#include "foundation/music/MusicManager.h"
 #include "foundation/native.h"
+#include "foundation/util/file.h"
 #include "foundation/util/log.h"
 #include "foundation/util/storage.h"
 #include "native/Crypto.h"
@@ -30,8 +35,12 @@ constexpr std::string_view COOKIE_FILE = "cookie.txt";
 /// What the app writes in the writable directory. Only their drafts are swept, since the directory
 /// may be a folder that the player shares with other programs. The updater's drafts lie in its
 /// staging folder, which it clears itself.
-constexpr std::array<std::string_view, 6> OWN_FILES{COOKIE_FILE, "u.bin",      "secret.key",
-                                                    "music.bin", "survey.bin", "lgiftbag.bin"};
+constexpr std::array OWN_FILES{COOKIE_FILE,
+                               login::account::FILE_NAME,
+                               util::file::SECRET_FILE,
+                               MusicManager::SWITCH_FILE,
+                               survey::SurveyService::FLAG_FILE,
+                               lgiftbag::LgiftbagService::FLAG_FILE};
 
 void printError(std::string_view text) {
     const std::string rule(40, '-');

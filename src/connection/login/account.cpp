@@ -5,8 +5,6 @@
 namespace login::account {
 namespace {
 
-constexpr std::string_view FILE_NAME = "u.bin";
-
 Account readAccount(ByteBuffer& buffer) {
     Account account{buffer.readUTF(), buffer.readUTF()};
     if (LoginType{buffer.readInt()} == LoginType::GAME_NAME) {

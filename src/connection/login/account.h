@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace login {
@@ -18,6 +19,8 @@ struct Account {
 };
 
 namespace account {
+
+constexpr std::string_view FILE_NAME = "u.bin";
 
 /// The most recent first. A damaged file holds none, and an unknown type reads as a number.
 std::vector<Account> get();

@@ -13,12 +13,12 @@ namespace {
 constexpr auto BACKGROUND_MUSIC = "res/music/background.mp3";
 constexpr auto BATTLE_MUSIC = "res/music/battle.mp3";
 constexpr auto CLICK = "res/music/click.WAV";
-constexpr auto SWITCH_FILE = "music.bin";
 
 /// The last whole integer of the file counts.
 bool readSwitch() {
     const auto folder = util::storage::getAppDir();
-    const auto content = folder ? engine::readFile(*folder + SWITCH_FILE) : std::nullopt;
+    const auto content =
+        folder ? engine::readFile(engine::Path(*folder) / MusicManager::SWITCH_FILE) : std::nullopt;
     ByteBuffer buffer(content.value_or(""));
     int value = 1;
     for (auto count = buffer.getLimit() / sizeof(std::int32_t); count > 0; --count) {
@@ -34,9 +34,9 @@ MusicManager::MusicManager() : _isPlayMusic(readSwitch()) {}
 void MusicManager::setSwitch(bool on) {
     _isPlayMusic = on;
     const auto folder = util::storage::getAppDir();
-    if (!folder ||
-        !engine::writeFile(*folder + SWITCH_FILE, ByteBuffer().writeInt(on).getBytes())) {
-        util::log::error("cannot write", SWITCH_FILE);
+    if (!folder || !engine::writeFile(engine::Path(*folder) / MusicManager::SWITCH_FILE,
+                                      ByteBuffer().writeInt(on).getBytes())) {
+        util::log::error("cannot write", MusicManager::SWITCH_FILE);
     }
 }
 

@@ -1,10 +1,15 @@
 // The two pieces of music, the click, and the switch that silences all three across runs.
 #pragma once
 
+#include <string_view>
+
 #include "engine/Context.h"
 
 class MusicManager : public engine::Singleton<MusicManager> {
 public:
+    /// Where the music switch is kept, in the writable directory.
+    static constexpr std::string_view SWITCH_FILE = "music.bin";
+
     MusicManager();
 
     bool isPlayMusic() const { return _isPlayMusic; }

@@ -7,8 +7,6 @@
 namespace util::file {
 namespace {
 
-constexpr std::string_view SECRET_FILE = "secret.key";
-
 engine::Path locate(const engine::Path& path) {
     return engine::Files::getInstance().getWritablePath() / path;
 }

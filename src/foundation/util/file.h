@@ -12,6 +12,9 @@
 
 namespace util::file {
 
+/// What enciphers the records, in the writable directory.
+constexpr std::string_view SECRET_FILE = "secret.key";
+
 /// None for a file that is missing or cannot be decoded.
 std::optional<ByteBuffer> getf(const engine::Path& path);
 
