@@ -170,19 +170,23 @@ TEST_F(Requests, OneThatHoldsTheScreenUnansweredGivesTheConnectionUpThoughPushes
 
 TEST_F(Requests, OneThatAStandingHandlerAwaitsWhileTheScreenIsHeldIsGivenUpAlike) {
     int played = 0;
-    message::helper::setExtendMessageHandler("2_3", [&](nxq::View) { ++played; });
-    for (const bool answered : {true, false}) {
-        SCOPED_TRACE(answered ? "answered" : "unanswered");
-        modal::createLoading();
-        message::writer::extend::write(Extension::VRKExtension, "2_3");
-        if (answered) reply("2_3");
+    // Two requests, each registering the handler anew; a reply answers the older one left.
+    for (const int answers : {2, 1, 0}) {
+        SCOPED_TRACE(fmt::format("{} of 2 answered", answers));
+        if (!message::helper::online()) logIn();
+        for (int sent = 0; sent < 2; ++sent) {
+            modal::createLoading();
+            message::helper::setExtendMessageHandler("2_3", [&](nxq::View) { ++played; });
+            message::writer::extend::write(Extension::VRKExtension, "2_3");
+        }
+        for (int answer = 0; answer < answers; ++answer) reply("2_3");
         for (int second = 0; second < 11; ++second) wait(1s), reply("3_0");
-        EXPECT_EQ(message::helper::online(), answered);
-        EXPECT_EQ(modal::loadingCount(), answered ? 1 : 0);
+        EXPECT_EQ(message::helper::online(), answers == 2);
+        EXPECT_EQ(modal::loadingCount(), answers == 2 ? 2 : 0);
         modal::closeAllLoading();
-        EXPECT_THAT(takeCommands(), ElementsAre("2_3"));
+        EXPECT_THAT(takeCommands(), ElementsAre("2_3", "2_3"));
     }
-    EXPECT_EQ(played, 1);
+    EXPECT_EQ(played, 3);
     EXPECT_TRUE(message::helper::hasExtendMessageHandler("2_3"));
 }
 

@@ -105,6 +105,33 @@ TEST_F(SceneTest, ASecondTapHeardByItsControlIsNotHeardThroughWhatTheFirstPutOve
     EXPECT_THAT(log, ElementsAre("cell"));
 }
 
+TEST_F(SceneTest, ASecondTapIsNotKeptFromItsControlByWhatAListHidesThere) {
+    Node& arrow = listening(scene(), "arrow", 0, true);
+    arrow.setContentSize({100, 100});
+    arrow.getTouchListeners().front()->hearsRepeats = true;
+    Node& list = scene().addChild(create<Node>(), 1);
+    list.setContentSize({100, 100});
+    list.setPosition({200, 0});
+    list.setClipping(true);
+    // A row scrolled out of the list's sight, over the arrow, takes no touch there.
+    Node& row = list.add<Node>();
+    row.setContentSize({100, 100});
+    row.setPosition({-200, 0});
+    row.addTouchListener({.onBegan =
+                              [&](const Touch& touch) {
+                                  if (!row.contains(touch.location)) return false;
+                                  if (row.isClippedAt(touch.location)) return false;
+                                  return log.push_back("row"), true;
+                              },
+                          .swallows = true});
+    for (int tap = 0; tap < 2; ++tap) {
+        touches.touchBegan({10, 10});
+        touches.touchEnded({10, 10});
+        Clock::getInstance().advance(100ms);
+    }
+    EXPECT_THAT(log, ElementsAre("arrow", "arrow end", "arrow", "arrow end"));
+}
+
 TEST_F(SceneTest, ANodeThatRefusesTouchesLetsThemFallToWhatIsBelowIt) {
     Node& backdrop = listening(scene(), "backdrop", 0, true);
     Node& panel = listening(backdrop, "panel", 0, true);

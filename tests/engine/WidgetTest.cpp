@@ -135,6 +135,12 @@ TEST_F(WidgetTest, CheckBoxAndSliderReportOnlyThePlayersChanges) {
     box.setSelected(true);
     tap(box);
     tap(box);
+    // A double tap is two changes, as a box is ticked.
+    auto& touches = TouchDispatcher::getInstance();
+    for (int time = 0; time < 2; ++time) {
+        touches.touchBegan(box.getPosition());
+        touches.touchEnded(box.getPosition());
+    }
 
     auto& slider = scene().add<Slider>("wide.png", "wide.png", "square.png");
     slider.setPosition({300, 300});
@@ -142,7 +148,7 @@ TEST_F(WidgetTest, CheckBoxAndSliderReportOnlyThePlayersChanges) {
     slider.setPercent(100);
     tap({250, 300});
     drag({415, 315}, {900, 100});
-    EXPECT_THAT(heard, ElementsAre(0, 1, 25, 100));
+    EXPECT_THAT(heard, ElementsAre(0, 1, 0, 1, 25, 100));
 }
 
 TEST_F(WidgetTest, FieldEditsWholeCharacters) {

@@ -1,5 +1,6 @@
 #include "connection/message/helper.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -29,8 +30,9 @@ struct Handler {
     Reply standing;
     Callback<> onFailed;
     Queue<Awaited> awaiting;
-    /// When a request went out to a standing handler while the screen was held, unanswered since.
-    std::optional<std::chrono::sys_seconds> heldSince;
+    /// When the requests that went out to a standing handler while the screen was held, and that
+    /// are unanswered since, went out: one message answers the oldest.
+    std::deque<std::chrono::sys_seconds> heldSendings;
 };
 using HandlerPtr = std::shared_ptr<Handler>;
 
@@ -68,7 +70,7 @@ void deliver(const std::string& command, nxq::View message) {
     const HandlerPtr handler = handlerOf(command);
     if (!handler) return log::debug("no handler, dropped:", command);
 
-    handler->heldSince.reset();
+    if (!handler->heldSendings.empty()) handler->heldSendings.pop_front();
     Reply reply = handler->standing;
     if (auto awaiting = handler->awaiting.pop()) {
         reply = std::move(awaiting->reply);
@@ -177,8 +179,12 @@ void notifyKickOut() {
 }
 
 void setExtendMessageHandler(std::string_view command, Reply handler, Callback<> onFailed) {
-    install(command,
-            std::make_shared<Handler>(Handler{std::move(handler), std::move(onFailed), {}}));
+    auto replacement = std::make_shared<Handler>(Handler{std::move(handler), std::move(onFailed)});
+    // The replies to what went out before come to the new handler.
+    if (const HandlerPtr replaced = handlerOf(command)) {
+        replacement->heldSendings = std::move(replaced->heldSendings);
+    }
+    install(command, std::move(replacement));
 }
 
 engine::Subscription scopedExtendMessageHandler(std::string_view command, Reply handler) {
@@ -227,9 +233,7 @@ void markSent(std::string_view command, std::chrono::sys_seconds when) {
         if (!awaited.sent) return void(awaited.sent = when);
     }
     // A standing handler may wait for the reply too, as a screen that holds itself does.
-    if (handler->standing && !handler->heldSince && modal::loadingCount() > 0) {
-        handler->heldSince = when;
-    }
+    if (handler->standing && modal::loadingCount() > 0) handler->heldSendings.push_back(when);
 }
 
 void dropUnsentReply(std::string_view command) {
@@ -250,7 +254,7 @@ std::optional<std::chrono::sys_seconds> firstHeldSending() {
         if (sent && (!first || *sent < *first)) first = sent;
     };
     for (const auto& [command, handler] : state().handlers) {
-        note(handler->heldSince);
+        if (!handler->heldSendings.empty()) note(handler->heldSendings.front());
         for (const Awaited& awaited : handler->awaiting) {
             if (awaited.held) note(awaited.sent);
         }
@@ -260,7 +264,7 @@ std::optional<std::chrono::sys_seconds> firstHeldSending() {
 
 void releaseHeldReplies() {
     for (const auto& [command, handler] : state().handlers) {
-        handler->heldSince.reset();
+        handler->heldSendings.clear();
         for (Awaited& awaited : handler->awaiting) awaited.held = false;
     }
 }
@@ -268,7 +272,7 @@ void releaseHeldReplies() {
 void dropAwaitedReplies() {
     std::vector<HandlerPtr> doomed;
     std::erase_if(state().handlers, [&](const auto& entry) {
-        entry.second->heldSince.reset();
+        entry.second->heldSendings.clear();
         if (entry.second->awaiting.empty()) return false;
         doomed.push_back(entry.second);
         return true;

@@ -78,7 +78,7 @@ void awaitReply(std::string_view command, Reply reply, Matching matching);
 void dropAwaitedReplies();
 
 /// For the writer: the command's oldest awaited reply not yet marked sent has now gone out. A
-/// standing handler that the request reaches while the screen is held awaits its next message.
+/// standing handler that the request reaches while the screen is held awaits a message for it.
 void markSent(std::string_view command, std::chrono::sys_seconds when);
 /// For the writer: that reply will never come, since its request could not go out.
 void dropUnsentReply(std::string_view command);

@@ -23,9 +23,11 @@ void frontToBack(Node& node, const std::function<void(Node&)>& visit) {
     for (; child != children.rend(); ++child) frontToBack(**child, visit);
 }
 
-/// Whether a listener that swallows would take a touch there, judged by its node alone.
+/// Whether a listener that swallows would take a touch there, judged by its node alone. What a
+/// list scrolls out of sight covers nothing.
 bool covers(const NodePtr& node, const TouchListener& listener, Vec2 location) {
-    return listener.swallows && node && node->isVisibleInTree() && node->contains(location);
+    return listener.swallows && node && node->isVisibleInTree() && node->contains(location) &&
+           !node->isClippedAt(location);
 }
 
 bool hasLeft(const NodePtr& node) {

@@ -24,6 +24,8 @@ public:
 
 protected:
     void init() override;
+    /// A quick second tap clears the mark that the first set.
+    bool hearsRepeats() const override { return true; }
     void onClick() override;
     void onLookChanged() override;
 

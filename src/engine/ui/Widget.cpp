@@ -31,7 +31,7 @@ void Widget::init() {
             },
         .swallows = true,
         .oversees = overseesTouches(),
-        .hearsRepeats = overseesTouches(),
+        .hearsRepeats = hearsRepeats(),
     });
 }
 

@@ -36,6 +36,9 @@ protected:
     virtual Rect getTouchArea() const { return getContentRect(); }
     /// Whether it also follows touches that its descendants swallow.
     virtual bool overseesTouches() const { return false; }
+    /// Whether the second tap of a double tap is a tap of its own, as where a tap scrolls or
+    /// selects, and not the first again.
+    virtual bool hearsRepeats() const { return overseesTouches(); }
 
     virtual void onTouchBegan(const Touch& /*touch*/) {}
     virtual void onTouchMoved(const Touch& /*touch*/) {}
