@@ -60,9 +60,8 @@ std::variant<Settings, int> readSettings(int argc, const char* const* argv) {
     addDeviceOptions(options, settings);
     options.footer(fmt::format(
         "Another server needs both --login-url and --manifest-url, as the stand-in prints them\n"
-        "(login_url and manifest_url). Without --writable-dir, saved accounts and updates are "
-        "kept\n"
-        "in {} ($XDG_DATA_HOME/luopo, or else ~/.local/share/luopo).\n",
+        "(login_url and manifest_url). Without --writable-dir, saved accounts and updates are\n"
+        "kept in {} ($XDG_DATA_HOME/luopo, or else ~/.local/share/luopo).\n",
         engine::Files::getInstance().getWritablePath().string()));
     try {
         options.parse(argc, argv);

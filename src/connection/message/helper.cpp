@@ -270,9 +270,9 @@ void releaseHeldReplies() {
 }
 
 void dropAwaitedReplies() {
+    releaseHeldReplies();
     std::vector<HandlerPtr> doomed;
     std::erase_if(state().handlers, [&](const auto& entry) {
-        entry.second->heldSendings.clear();
         if (entry.second->awaiting.empty()) return false;
         doomed.push_back(entry.second);
         return true;
