@@ -3,6 +3,7 @@
 #include "engine/Errors.h"
 #include "engine/Scheduler.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/ui/Widget.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -11,6 +12,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
+
+struct Kind {
+    /// Whether it acts on a tap, or only takes the touch as a backdrop does.
+    bool taps = true;
+    bool hearsRepeats = false;
+};
 
 class SceneTest : public EngineTest {
 protected:
@@ -21,9 +28,28 @@ protected:
         return node;
     }
 
+    /// A swallowing control with a hit test of its own, whose taps are logged.
+    Node& control(Node& parent, const std::string& name, Rect area, Kind kind = {},
+                  int zOrder = 0) {
+        Node& node = parent.addChild(create<Node>(), zOrder);
+        node.setPosition(area.origin());
+        node.setContentSize(area.size());
+        TouchListener listener = logging(name, true);
+        listener.hits = [&node](Vec2 location) {
+            return node.isVisibleInTree() && node.contains(location);
+        };
+        listener.onEnded = [=, this, &node](const Touch& touch) {
+            log.push_back(name + " end");
+            return kind.taps && node.contains(touch.location);
+        };
+        listener.hearsRepeats = kind.hearsRepeats;
+        node.addTouchListener(std::move(listener));
+        return node;
+    }
+
     TouchListener logging(const std::string& name, bool swallows = false) {
         return {.onBegan = [=, this](const Touch&) { return log.push_back(name), true; },
-                .onEnded = [=, this](const Touch&) { log.push_back(name + " end"); },
+                .onEnded = [=, this](const Touch&) { return log.push_back(name + " end"), true; },
                 .onCancelled = [=, this](const Touch&) { log.push_back(name + " cancel"); },
                 .swallows = swallows};
     }
@@ -51,85 +77,134 @@ TEST_F(SceneTest, TouchesGoFromFrontToBackUntilOneIsSwallowed) {
     EXPECT_THAT(log, ElementsAre("early", "top", "newer", "older", "panel", "behind"));
 }
 
-TEST_F(SceneTest, ASecondTapSoonAndNearReachesOnlyWhatTookTheFirstAndHearsRepeats) {
+TEST_F(SceneTest, ASecondTapReachesWhatStoodThereUnmovedAndUncoveredWhenTheFirstBegan) {
+    // A row of three controls on a dialog; the middle one is tapped first.
+    struct Row {
+        Node& dialog;
+        Node& left;
+        Node& middle;
+        Node& right;
+    };
+    const auto build = [&] {
+        Node& backdrop = control(scene(), "backdrop", {0, 0, 1280, 720}, {.taps = false});
+        Node& dialog = control(backdrop, "dialog", {0, 0, 1280, 720}, {.taps = false});
+        return Row{dialog, control(dialog, "left", {0, 0, 40, 40}),
+                   control(dialog, "middle", {40, 0, 40, 40}),
+                   control(dialog, "right", {80, 0, 40, 40})};
+    };
     const struct {
+        const char* what;
+        std::function<void(Row&)> beforeFirst;
+        std::function<void(Row&)> afterFirst;
+        Vec2 second;
         std::chrono::milliseconds after;
-        Vec2 at;
         std::vector<std::string> reached;
     } cases[] = {
-        {100ms, {30, 20}, {"cell"}},
-        {100ms, {10 + DOUBLE_TAP_RADIUS + 1, 10}, {"cell", "button"}},
-        {DOUBLE_TAP_TIME, {10, 10}, {"cell", "button"}},
+        {"the control itself", nullptr, nullptr, {62, 10}, 100ms, {}},
+        {"its neighbour", nullptr, nullptr, {90, 10}, 100ms, {"right"}},
+        {"itself, once the time is out", nullptr, nullptr, {62, 10}, DOUBLE_TAP_TIME, {"middle"}},
+        {"too far for a double tap",
+         nullptr,
+         nullptr,
+         {60, 10 + DOUBLE_TAP_RADIUS + 1},
+         100ms,
+         {"dialog"}},
+        {"what the reply put in its place",
+         nullptr,
+         [&](Row& row) {
+             row.middle.removeFromParent();
+             control(row.dialog, "new", {40, 0, 40, 40});
+         },
+         {62, 10},
+         100ms,
+         {}},
+        {"a neighbour that moved into its place",
+         nullptr,
+         [](Row& row) {
+             row.middle.removeFromParent();
+             row.right.setPosition({40, 0});
+         },
+         {62, 10},
+         100ms,
+         {}},
+        {"what its closing uncovered",
+         [&](Row&) {
+             control(scene(), "under", {0, 0, 1280, 720}, {}, -1);
+         },
+         [](Row& row) { row.dialog.getParent()->removeFromParent(); },
+         {62, 10},
+         100ms,
+         {}},
+        {"a neighbour that the first tap showed",
+         [](Row& row) { row.right.setVisible(false); },
+         [](Row& row) { row.right.setVisible(true); },
+         {90, 10},
+         100ms,
+         {}},
     };
     for (const auto& each : cases) {
-        Node& beneath = listening(scene(), "beneath", 0);
-        Node& button = listening(beneath, "button", 0, true);
-        Node& cell = listening(beneath, "cell", 1);
-        cell.getTouchListeners().front()->hearsRepeats = true;
-        touches.touchBegan({10, 10});
-        touches.touchEnded({10, 10});
-        // What the first tap sent may come back at once and put something in the button's place.
-        button.removeFromParent();
-        listening(beneath, "button", 0, true);
+        Row row = build();
+        if (each.beforeFirst) each.beforeFirst(row);
+        touches.touchBegan({60, 10});
+        touches.touchEnded({60, 10});
+        if (each.afterFirst) each.afterFirst(row);
         log.clear();
 
         Clock::getInstance().advance(each.after);
-        touches.touchBegan(each.at);
-        EXPECT_EQ(log, each.reached) << each.after.count() << " ms";
+        touches.touchBegan(each.second);
+        EXPECT_EQ(log, each.reached) << each.what;
         touches.touchCancelled();
-        beneath.removeFromParent();
+        scene().removeAllChildren();
+        frame();
         Clock::getInstance().advance(1s);
     }
 }
 
-TEST_F(SceneTest, ASecondTapHeardByItsControlIsNotHeardThroughWhatTheFirstPutOverIt) {
-    Node& cell = listening(scene(), "cell", 0);
-    cell.getTouchListeners().front()->hearsRepeats = true;
-    touches.touchBegan({10, 10});
-    touches.touchEnded({10, 10});
-    // The reply to the first tap opened a box over the cell, and a hint beside it.
-    Node& box = listening(scene(), "box", 1, true);
-    box.setContentSize({100, 100});
-    Node& hint = listening(scene(), "hint", 1, true);
-    hint.setContentSize({100, 100});
-    hint.setPosition({200, 0});
+TEST_F(SceneTest, OnlyATouchThatAControlTookAsATapIsTheFirstOfADoubleTap) {
+    Node& button = control(scene(), "button", {100, 0, 40, 40});
+    control(scene(), "backdrop", {0, 0, 1280, 720}, {.taps = false}, -1);
+    // A miss, a touch that slid off the button, and a retry at once.
+    touches.touchBegan({90, 10});
+    touches.touchEnded({90, 10});
+    touches.touchBegan({110, 10});
+    touches.touchEnded({150, 10});
     log.clear();
-
-    Clock::getInstance().advance(100ms);
-    touches.touchBegan({10, 10});
+    touches.touchBegan({110, 10});
+    touches.touchEnded({110, 10});
+    EXPECT_THAT(log, ElementsAre("button", "button end"));
+    // Its own quick second is refused, unless it hears repeats.
+    log.clear();
+    touches.touchBegan({112, 10});
     EXPECT_THAT(log, testing::IsEmpty());
     touches.touchCancelled();
-
-    box.removeFromParent();
-    touches.touchBegan({12, 10});
-    EXPECT_THAT(log, ElementsAre("cell"));
+    button.getTouchListeners().front()->hearsRepeats = true;
+    touches.touchBegan({110, 10});
+    touches.touchEnded({110, 10});
+    log.clear();
+    touches.touchBegan({112, 10});
+    EXPECT_THAT(log, ElementsAre("button"));
 }
 
-TEST_F(SceneTest, ASecondTapIsNotKeptFromItsControlByWhatAListHidesThere) {
-    Node& arrow = listening(scene(), "arrow", 0, true);
-    arrow.setContentSize({100, 100});
-    arrow.getTouchListeners().front()->hearsRepeats = true;
+TEST_F(SceneTest, WhatTakesNoTouchThereCoversNothingFromASecondTap) {
+    control(scene(), "cell", {0, 0, 100, 100}, {.hearsRepeats = true});
+    // A switched-off button over the cell, and a list whose row is scrolled out of sight there.
+    Widget& off = scene().add<Widget>();
+    off.setContentSize({100, 100});
+    off.setEnabled(false);
     Node& list = scene().addChild(create<Node>(), 1);
     list.setContentSize({100, 100});
     list.setPosition({200, 0});
     list.setClipping(true);
-    // A row scrolled out of the list's sight, over the arrow, takes no touch there.
-    Node& row = list.add<Node>();
-    row.setContentSize({100, 100});
-    row.setPosition({-200, 0});
-    row.addTouchListener({.onBegan =
-                              [&](const Touch& touch) {
-                                  if (!row.contains(touch.location)) return false;
-                                  if (row.isClippedAt(touch.location)) return false;
-                                  return log.push_back("row"), true;
-                              },
-                          .swallows = true});
+    Node& row = control(list, "row", {-200, 0, 100, 100});
+    row.getTouchListeners().front()->hits = [&](Vec2 location) {
+        return row.contains(location) && !row.isClippedAt(location);
+    };
     for (int tap = 0; tap < 2; ++tap) {
         touches.touchBegan({10, 10});
         touches.touchEnded({10, 10});
         Clock::getInstance().advance(100ms);
     }
-    EXPECT_THAT(log, ElementsAre("arrow", "arrow end", "arrow", "arrow end"));
+    EXPECT_THAT(log, ElementsAre("cell", "cell end", "cell", "cell end"));
 }
 
 TEST_F(SceneTest, ANodeThatRefusesTouchesLetsThemFallToWhatIsBelowIt) {

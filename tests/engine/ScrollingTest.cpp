@@ -137,7 +137,7 @@ TEST_F(ScrollingTest, CellThatDoesNotSwallowKeepsItsTouchWhileTheListScrolls) {
     bool ended = false;
     TouchListener cell;
     cell.onBegan = [](const Touch&) { return true; };
-    cell.onEnded = [&](const Touch&) { ended = true; };
+    cell.onEnded = [&](const Touch&) { return ended = true; };
     auto& list = addList(10);
     list.getItem(1)->addTouchListener(cell);
     slide({100, 150}, {{100, 165}});

@@ -153,6 +153,7 @@ private:
         arrow().setVisible(_saved.list().size() > 1);
         if (!arrow().isVisible()) return;
         uihelper::addNodeClickEventListener(arrow(), [this] { showList(!_listOpen); });
+        uihelper::hearRepeats(arrow());  // Each tap opens or closes the list.
         // Widgets, because a plain node would answer through the password box while hidden.
         for (std::size_t i = 1; i < _saved.list().size(); ++i) {
             util::ccfix::addWidgetClickEventListener(entry(i).child<engine::Widget>("touch"),

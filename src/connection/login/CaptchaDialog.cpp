@@ -38,6 +38,7 @@ void CaptchaDialog::init() {
     const Names names = namesOf(_kind);
     _layout = &loadLayout(names.layout);
     uihelper::addNodeClickEventListener(_layout->child(names.refresh), [this] { fetchPicture(); });
+    uihelper::hearRepeats(_layout->child(names.refresh));  // Each tap fetches a new picture.
     uihelper::addNodeClickEventListener(_layout->child(names.submit), [this] { submit(); });
     fetchPicture();
 }

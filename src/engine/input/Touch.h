@@ -14,12 +14,18 @@ struct Touch {
     Vec2 location{};
 };
 
-/// A listener is offered every touch, wherever it lands and whether or not its node shows.
+/// A listener is offered every touch that its hit test lets in, whether or not its node shows.
 struct TouchListener {
+    /// Whether a touch that begins at this world point would be its own: the hit test, which
+    /// changes nothing. The dispatcher also asks it where a touch did not begin, to tell what a
+    /// control could be reached at. Without one, every point is.
+    std::function<bool(Vec2)> hits;
     /// True claims the touch: its moves and its end or cancellation follow.
     std::function<bool(const Touch&)> onBegan;
     std::function<void(const Touch&)> onMoved;
-    std::function<void(const Touch&)> onEnded;
+    /// True when the listener took the touch as a tap and acted on it: not a miss, a drag, a
+    /// scroll, a hold or a backdrop's touch. Only such a touch can be the first of a double tap.
+    std::function<bool(const Touch&)> onEnded;
     /// Also called when the node leaves the running scene in the middle of its touch.
     std::function<void(const Touch&)> onCancelled;
 
@@ -27,9 +33,11 @@ struct TouchListener {
     bool swallows = false;
     /// Is offered even a touch that one of its node's descendants swallowed, as a list must be.
     bool oversees = false;
-    /// Hears the second tap of a double tap, as controls that page, scroll or select do. Every
-    /// other listener, and all that lies beneath, hears it not at all: it would act twice, or act
-    /// on what the first tap put in its place.
+    /// Acts as a touch begins, as a picker that chooses at once does: each touch that it claims is
+    /// taken as a tap, though its node may close before the touch ends.
+    bool actsOnPress = false;
+    /// Hears the second tap of a double tap on itself, as controls whose every tap acts do: those
+    /// that page, scroll, select or switch. Any other control that took the first would act twice.
     bool hearsRepeats = false;
 };
 

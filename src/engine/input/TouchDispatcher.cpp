@@ -1,5 +1,6 @@
 #include "engine/input/TouchDispatcher.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include <glm/geometric.hpp>
@@ -10,6 +11,12 @@
 
 namespace engine {
 namespace {
+
+/// How far the point under the finger may have shifted, as when a control pulses, for it to stand
+/// where it stood.
+constexpr float STILL = 6;
+/// How far inside its edges a node's nearest point to a touch is taken.
+constexpr float INSET = 1;
 
 /// Visits the tree in the opposite of its drawing order.
 void frontToBack(Node& node, const std::function<void(Node&)>& visit) {
@@ -23,15 +30,26 @@ void frontToBack(Node& node, const std::function<void(Node&)>& visit) {
     for (; child != children.rend(); ++child) frontToBack(**child, visit);
 }
 
-/// Whether a listener that swallows would take a touch there, judged by its node alone. What a
-/// list scrolls out of sight covers nothing.
-bool covers(const NodePtr& node, const TouchListener& listener, Vec2 location) {
-    return listener.swallows && node && node->isVisibleInTree() && node->contains(location) &&
-           !node->isClippedAt(location);
+bool hits(const TouchListener& listener, Vec2 location) {
+    return !listener.hits || listener.hits(location);
+}
+
+/// The point of the node's area that is nearest to the location, just inside its edges.
+Vec2 nearestPoint(const Node& node, Vec2 location) {
+    const Vec2 local = node.convertToNodeSpace(location);
+    const Size size = node.getContentSize();
+    const float insetX = std::min(INSET, size.width / 2);
+    const float insetY = std::min(INSET, size.height / 2);
+    return node.convertToWorldSpace({std::clamp(local.x, insetX, size.width - insetX),
+                                     std::clamp(local.y, insetY, size.height - insetY)});
 }
 
 bool hasLeft(const NodePtr& node) {
     return node && !node->isRunning();
+}
+
+bool same(const std::weak_ptr<Node>& one, const std::weak_ptr<Node>& other) {
+    return !one.owner_before(other) && !other.owner_before(one);
 }
 
 }  // namespace
@@ -62,36 +80,103 @@ std::vector<TouchDispatcher::Claim> TouchDispatcher::candidates() const {
     return list;
 }
 
-void TouchDispatcher::touchBegan(Vec2 location) {
-    touchCancelled();
-    _touch = {location, location, location};
-    const auto now = Clock::getInstance().now();
-    const bool repeat = _ended && now - _ended->end < DOUBLE_TAP_TIME &&
-                        glm::distance(location, _ended->start) <= DOUBLE_TAP_RADIUS;
-
-    std::optional<NodePtr> swallower;
-    for (const Claim& candidate : candidates()) {
+std::vector<TouchDispatcher::Standing> TouchDispatcher::survey(const std::vector<Claim>& candidates,
+                                                               Vec2 location) const {
+    std::vector<Standing> scene;
+    scene.reserve(candidates.size());
+    for (const Claim& candidate : candidates) {
         const auto listener = candidate.listener.lock();
         if (!listener) continue;
-        if (repeat && !isRepeatFor(*listener)) {
-            // Not offered the second tap, but what the first put over the spot still covers it.
-            if (!swallower && covers(candidate.node, *listener, location))
-                swallower = candidate.node;
-            continue;
+        Standing& standing = scene.emplace_back(Standing{
+            .listener = listener,
+            .node = candidate.node,
+            .hasNode = candidate.node != nullptr,
+            .live = true,
+            .swallows = listener->swallows,
+            .oversees = listener->oversees,
+            .everywhere = !listener->hits || !candidate.node,
+        });
+        if (!candidate.node) continue;
+        const Node& node = *candidate.node;
+        standing.toWorld = node.getWorldTransform();
+        standing.area = node.getContentRect();
+        standing.live = hits(*listener, nearestPoint(node, location));
+        if (!standing.swallows) continue;
+        for (const Node* each = &node; each; each = each->getParent()) {
+            standing.within.push_back(std::const_pointer_cast<Node>(each->shared_from_this()));
         }
+    }
+    return scene;
+}
+
+std::vector<const TouchListener*> TouchDispatcher::reachableAsTapBegan(Vec2 location) const {
+    // Whether the listener stands as it stood: unmoved under the finger, and as open to touches.
+    const auto standsStill = [&](const Standing& standing, const TouchListener& listener) {
+        if (!standing.hasNode) return true;
+        const auto node = standing.node.lock();
+        if (!node || !node->isRunning()) return false;
+        const Vec2 then = standing.toWorld.apply(node->convertToNodeSpace(location));
+        return glm::distance(then, location) <= STILL &&
+               hits(listener, nearestPoint(*node, _tap->start)) == standing.live;
+    };
+    const auto isAbove = [](const Standing& standing, const Standing& swallower) {
+        return standing.hasNode && std::ranges::any_of(swallower.within, [&](const auto& node) {
+                   return same(node, standing.node);
+               });
+    };
+
+    std::vector<const TouchListener*> reachable;
+    const Standing* swallower = nullptr;
+    for (const Standing& standing : _tap->scene) {
+        if (swallower && !(standing.oversees && isAbove(standing, *swallower))) continue;
+        if (!standing.live) continue;
+        const auto listener = standing.listener.lock();
+        const bool still = listener && standsStill(standing, *listener);
+        // What stands still answers for itself; of what has gone or moved, its area as it stood.
+        const bool took = standing.everywhere ||
+                          (still ? hits(*listener, location)
+                                 : standing.area.contains(standing.toWorld.unapply(location)));
+        if (!took) continue;
+        if (still) reachable.push_back(listener.get());
+        if (standing.swallows && !swallower) swallower = &standing;
+    }
+    return reachable;
+}
+
+bool TouchDispatcher::mayHearSecond(const Claim& claim,
+                                    const std::vector<const TouchListener*>& reachable) const {
+    const auto listener = claim.listener.lock();
+    if (!listener || std::ranges::find(reachable, listener.get()) == reachable.end()) return false;
+    if (listener->hearsRepeats) return true;
+    return std::ranges::none_of(_tap->takers,
+                                [&](const auto& taker) { return taker.lock() == listener; });
+}
+
+void TouchDispatcher::touchBegan(Vec2 location) {
+    finish(&TouchListener::onCancelled);
+    _touch = {location, location, location};
+    const auto now = Clock::getInstance().now();
+    const bool second = _tap && now - _tap->end < DOUBLE_TAP_TIME &&
+                        glm::distance(location, _tap->start) <= DOUBLE_TAP_RADIUS;
+    const auto reachable =
+        second ? reachableAsTapBegan(location) : std::vector<const TouchListener*>{};
+
+    const auto offered = candidates();
+    _standing = survey(offered, location);
+    std::optional<NodePtr> swallower;
+    for (const Claim& candidate : offered) {
+        const auto listener = candidate.listener.lock();
+        if (!listener || !hits(*listener, location)) continue;
         if (swallower) {
             const bool above =
                 candidate.node && *swallower && (*swallower)->isWithin(*candidate.node);
             if (!listener->oversees || !above) continue;
         }
-        if (offer(candidate) && listener->swallows && !swallower) swallower = candidate.node;
+        // A listener that may not hear the second tap still covers what lies beneath it.
+        const bool claimed =
+            second && !mayHearSecond(candidate, reachable) ? listener->swallows : offer(candidate);
+        if (claimed && listener->swallows && !swallower) swallower = candidate.node;
     }
-}
-
-bool TouchDispatcher::isRepeatFor(const TouchListener& listener) const {
-    return listener.hearsRepeats && std::ranges::any_of(_ended->claimants, [&](const auto& each) {
-               return each.lock().get() == &listener;
-           });
 }
 
 bool TouchDispatcher::offer(const Claim& claim) {
@@ -118,14 +203,26 @@ void TouchDispatcher::touchMoved(Vec2 location) {
 
 void TouchDispatcher::touchEnded(Vec2 location) {
     touchMoved(location);
-    Ended ended{{}, _touch.start, Clock::getInstance().now()};
-    for (const Claim& claim : _claims) ended.claimants.push_back(claim.listener);
-    _ended = std::move(ended);
-    finish(&TouchListener::onEnded);
+    Tap tap{{}, {}, _touch.start, Clock::getInstance().now()};
+    for (const Claim& claim : std::exchange(_claims, {})) {
+        const auto listener = claim.listener.lock();
+        if (!listener) continue;
+        bool tapped = listener->actsOnPress;
+        if (hasLeft(claim.node)) {
+            tell(claim, &TouchListener::onCancelled);
+        } else if (const auto onEnded = listener->onEnded) {
+            callSafely([&] { tapped = onEnded(_touch) || tapped; });
+        }
+        if (tapped) tap.takers.push_back(claim.listener);
+    }
+    if (tap.takers.empty()) return _tap.reset();
+    tap.scene = std::exchange(_standing, {});
+    _tap = std::move(tap);
 }
 
 void TouchDispatcher::touchCancelled() {
     finish(&TouchListener::onCancelled);
+    _tap.reset();
 }
 
 void TouchDispatcher::finish(Handler handler) {
@@ -169,7 +266,8 @@ std::vector<const Node*> TouchDispatcher::getClaimants() const {
 
 void TouchDispatcher::shutdown() {
     _claims.clear();
-    _ended.reset();
+    _standing.clear();
+    _tap.reset();
     _filter = nullptr;
 }
 

@@ -16,11 +16,16 @@ namespace engine {
 
 class Node;
 
-/// A touch that begins so soon after the last one ended, and so near where that began, is the
-/// second tap of a double tap.
-constexpr std::chrono::milliseconds DOUBLE_TAP_TIME{300};
+/// A touch that begins so soon after the end of one that a control took as a tap, and so near
+/// where that began, is the second of a double tap. The time is a desktop's usual double-click
+/// time.
+constexpr std::chrono::milliseconds DOUBLE_TAP_TIME{500};
 constexpr float DOUBLE_TAP_RADIUS = 50;
 
+/// The second tap of a double tap reaches only the listeners that it could have reached where it
+/// lands when the first began, and that stand there still: nothing that the first tap, its reply or
+/// its closing put there or uncovered. Nor does it reach a control that took the first, unless that
+/// control hears repeats. Every other touch reaches what it touches.
 class TouchDispatcher : public Singleton<TouchDispatcher> {
 public:
     /// Says whether a touch may begin on a node.
@@ -56,16 +61,40 @@ private:
         std::weak_ptr<TouchListener> listener;
     };
 
-    /// The touch that ended last, for telling the second tap of a double tap.
-    struct Ended {
-        std::vector<std::weak_ptr<TouchListener>> claimants;
+    /// A listener as it stood when a touch began.
+    struct Standing {
+        std::weak_ptr<TouchListener> listener;
+        /// Empty for a listener of fixed priority, which stands everywhere.
+        std::weak_ptr<Node> node;
+        bool hasNode = false;
+        Transform toWorld;
+        Rect area;
+        /// Its hit test let a touch in at its point nearest to where the touch began.
+        bool live = false;
+        bool swallows = false;
+        bool oversees = false;
+        /// Without a hit test, it takes touches everywhere.
+        bool everywhere = false;
+        /// For one that swallows: its node and the node's ancestors.
+        std::vector<std::weak_ptr<Node>> within;
+    };
+
+    /// A touch that a control took as a tap: the first of a double tap.
+    struct Tap {
+        /// Front to back, as the tap began.
+        std::vector<Standing> scene;
+        std::vector<std::weak_ptr<TouchListener>> takers;
         Vec2 start{};
         std::chrono::nanoseconds end{};
     };
 
     std::vector<Claim> candidates() const;
-    /// Only the listeners that claimed the first tap and hear repeats are offered the second.
-    bool isRepeatFor(const TouchListener& listener) const;
+    std::vector<Standing> survey(const std::vector<Claim>& candidates, Vec2 location) const;
+    /// The listeners that a touch beginning there could have reached as the tap began.
+    std::vector<const TouchListener*> reachableAsTapBegan(Vec2 location) const;
+    /// Whether the second tap of a double tap may be offered to the listener.
+    bool mayHearSecond(const Claim& claim,
+                       const std::vector<const TouchListener*>& reachable) const;
     bool offer(const Claim& claim);
     void tell(const Claim& claim, Handler handler);
     void finish(Handler handler);
@@ -75,7 +104,9 @@ private:
     std::vector<Claim> _claims;
     Filter _filter;
     Touch _touch;
-    std::optional<Ended> _ended;
+    /// How the scene stood when the touch under way began.
+    std::vector<Standing> _standing;
+    std::optional<Tap> _tap;
 };
 
 }  // namespace engine

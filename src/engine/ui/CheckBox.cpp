@@ -23,10 +23,11 @@ void CheckBox::setContentSize(Size size) {
     _mark->setPosition(size.center());
 }
 
-void CheckBox::onClick() {
+bool CheckBox::onClick() {
     setSelected(!isSelected());
     notify(_changeListener, isSelected());
     Widget::onClick();
+    return true;
 }
 
 void CheckBox::onLookChanged() {

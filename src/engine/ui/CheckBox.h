@@ -26,7 +26,7 @@ protected:
     void init() override;
     /// A quick second tap clears the mark that the first set.
     bool hearsRepeats() const override { return true; }
-    void onClick() override;
+    bool onClick() override;
     void onLookChanged() override;
 
 private:

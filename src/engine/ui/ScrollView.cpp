@@ -129,8 +129,8 @@ void ScrollView::onTouchFinished() {
     _drag.reset();
 }
 
-void ScrollView::onClick() {
-    if (!_dragged) Widget::onClick();
+bool ScrollView::onClick() {
+    return !_dragged && Widget::onClick();
 }
 
 void ScrollView::glideTo(bool end, Seconds duration) {

@@ -59,7 +59,7 @@ protected:
     void onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchFinished() override;
-    void onClick() override;
+    bool onClick() override;
     void onEnter() override { arrange(); }
     void update(Seconds elapsed) override;
 

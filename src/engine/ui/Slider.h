@@ -28,6 +28,8 @@ public:
 protected:
     void init() override;
     Rect getTouchArea() const override;
+    /// Every touch moves it, however soon it follows the last.
+    bool hearsRepeats() const override { return true; }
     void onTouchBegan(const Touch& touch) override { follow(touch); }
     void onTouchMoved(const Touch& touch) override { follow(touch); }
 

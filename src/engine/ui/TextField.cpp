@@ -149,9 +149,10 @@ void TextField::onTouchBegan(const Touch& touch) {
     refresh();
 }
 
-void TextField::onClick() {
+bool TextField::onClick() {
     beginEditing();
     Widget::onClick();
+    return true;
 }
 
 void TextField::update(Seconds elapsed) {

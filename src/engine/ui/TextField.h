@@ -47,7 +47,7 @@ public:
 protected:
     void init() override;
     void onTouchBegan(const Touch& touch) override;
-    void onClick() override;
+    bool onClick() override;
     void onExit() override { endEditing(); }
     void update(Seconds elapsed) override;
 

@@ -6,9 +6,9 @@ namespace engine {
 
 void Widget::init() {
     addTouchListener({
+        .hits = [this](Vec2 location) { return takesTouchAt(location); },
         .onBegan =
             [this](const Touch& touch) {
-                if (!takesTouchAt(touch.location)) return false;
                 setPressed(true);
                 onTouchBegan(touch);
                 return true;
@@ -22,7 +22,7 @@ void Widget::init() {
             [this](const Touch& touch) {
                 setPressed(false);
                 onTouchFinished();
-                if (takesTouchAt(touch.location)) onClick();
+                return takesTouchAt(touch.location) && onClick();
             },
         .onCancelled =
             [this](const Touch&) {
@@ -48,8 +48,10 @@ void Widget::setPressed(bool pressed) {
     if (std::exchange(_pressed, pressed) != pressed) onLookChanged();
 }
 
-void Widget::onClick() {
+bool Widget::onClick() {
+    if (!_clickListener) return false;
     notify(_clickListener, *this);
+    return true;
 }
 
 Color Widget::getShade() const {

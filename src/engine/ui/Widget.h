@@ -44,8 +44,9 @@ protected:
     virtual void onTouchMoved(const Touch& /*touch*/) {}
     /// The touch has ended or was cancelled.
     virtual void onTouchFinished() {}
-    /// The touch has ended on the widget. Calls the click listener.
-    virtual void onClick();
+    /// The touch has ended on the widget. Calls the click listener, and says whether anything
+    /// acted on the tap.
+    virtual bool onClick();
     /// It has become pressed or bright, or stopped being so.
     virtual void onLookChanged() {}
 

@@ -1,13 +1,17 @@
 #include "features/hud/MusicActivity.h"
 
 #include "foundation/music/MusicManager.h"
+#include "foundation/ui/uihelper.h"
 #include "shell/icon/icons.h"
 
 namespace hud {
 
 void MusicActivity::_onStart() {
-    const auto icon = std::dynamic_pointer_cast<ChangeIcon>(_icon.lock());
-    if (icon && !MusicManager::getInstance().isPlayMusic()) icon->changeSelectedState();
+    if (const auto icon = std::dynamic_pointer_cast<ChangeIcon>(_icon.lock())) {
+        // The switch has no lock: each tap switches, however soon it follows the last.
+        uihelper::hearRepeats(icon->getFocusIcon());
+        if (!MusicManager::getInstance().isPlayMusic()) icon->changeSelectedState();
+    }
     _icon.setEnabled(true);
 }
 

@@ -16,8 +16,8 @@ namespace {
 constexpr auto LONG_PRESS = 1s;
 
 /// The edges do not count, and neither does the node's visibility.
-bool isInside(const Node& node, const Touch& touch) {
-    const Vec2 point = node.convertToNodeSpace(touch.location);
+bool isInside(const Node& node, Vec2 location) {
+    const Vec2 point = node.convertToNodeSpace(location);
     const engine::Size size = node.getContentSize();
     return point.x > 0 && point.x < size.width && point.y > 0 && point.y < size.height;
 }
@@ -60,17 +60,19 @@ void addNodeClickEventListener(Node& node, Press press) {
         press.onPress = [&node] { node.runAction(pressDown()); };
         press.onRelease = [&node] { node.runAction(pressDown().reverse()); };
     }
-    const auto began = [&node, onPress = press.onPress](const Touch& touch) {
-        if (!isInside(node, touch)) return false;
+    const auto began = [onPress = press.onPress](const Touch&) {
         MusicManager::getInstance().playClickEffectMusic();
         callIfSet(onPress);
         return true;
     };
     const auto ended = [&node, press](const Touch& touch) {
         callIfSet(press.onRelease);
-        if (isInside(node, touch)) callIfSet(press.onClick, touch);
+        if (!isInside(node, touch.location) || !press.onClick) return false;
+        press.onClick(touch);
+        return true;
     };
     node.addTouchListener({
+        .hits = [&node](Vec2 location) { return isInside(node, location); },
         .onBegan = began,
         .onEnded = ended,
         .onCancelled = [onRelease = press.onRelease](const Touch&) { callIfSet(onRelease); },
@@ -99,8 +101,10 @@ engine::TouchListener& addCellTapListener(Node& cell, CellTap tap) {
         state.longPressed = true;
         onLongPress();
     };
-    const auto began = [&cell, state, tap, held](const Touch& touch) {
-        if (!cell.contains(touch.location) || cell.isClippedAt(touch.location)) return false;
+    const auto hits = [&cell](Vec2 location) {
+        return cell.contains(location) && !cell.isClippedAt(location);
+    };
+    const auto began = [state, tap, held](const Touch& touch) {
         *state = {touch};
         if (tap.onLongPress) state->longPressTimer = util::timer::every(LONG_PRESS, held);
         callIfSet(tap.onPress);
@@ -112,11 +116,14 @@ engine::TouchListener& addCellTapListener(Node& cell, CellTap tap) {
     };
     const auto ended = [&cell, state, released, tap](const Touch& touch) {
         released(touch);
-        if (state->longPressed) return;
-        if (tap.endsWithinList && cell.isClippedAt(touch.location)) return;
-        if (CoordinateController::isClosed(touch.start, touch.location)) callIfSet(tap.onTap);
+        if (state->longPressed || !tap.onTap) return false;
+        if (tap.endsWithinList && cell.isClippedAt(touch.location)) return false;
+        if (!CoordinateController::isClosed(touch.start, touch.location)) return false;
+        tap.onTap();
+        return true;
     };
     return cell.addTouchListener({
+        .hits = hits,
         .onBegan = began,
         .onMoved = [state](const Touch& touch) { state->touch = touch; },
         .onEnded = ended,
@@ -127,9 +134,11 @@ engine::TouchListener& addCellTapListener(Node& cell, CellTap tap) {
 
 void makeDraggable(Node& node, DragCallbacks callbacks) {
     Drag& drag = engine::Context::get<Drag>();
+    const auto hits = [&node](Vec2 location) {
+        return isInside(node, location) && !node.isClippedAt(location);
+    };
     const auto began = [&node, &drag, onBegin = callbacks.onDragBegin](const Touch& touch) {
-        if (drag.underWay || !isInside(node, touch) || node.isClippedAt(touch.location))
-            return false;
+        if (drag.underWay) return false;
         callIfSet(onBegin, touch);
         drag = {true, getNodeWorldPosition(node)};
         return true;
@@ -138,17 +147,23 @@ void makeDraggable(Node& node, DragCallbacks callbacks) {
         setNodePositionAccordingToWorld(node, drag.origin + touch.location - touch.start);
         callIfSet(onMove, touch);
     };
-    const auto ended = [&node, &drag, onEnd = callbacks.onDragEnd](const Touch& touch) {
+    const auto dropped = [&node, &drag, onEnd = callbacks.onDragEnd](const Touch& touch) {
         drag.underWay = false;
         // A node that has left the scene has no screen left to drop it on.
         if (node.isRunning()) callIfSet(onEnd, touch);
     };
-    const auto cancelled = [&drag, ended, onCancel = callbacks.onDragCancel](const Touch& touch) {
-        if (!onCancel) return ended(touch);
+    // A drag is never the first tap of a double tap.
+    const auto ended = [dropped](const Touch& touch) { return dropped(touch), false; };
+    const auto cancelled = [&drag, dropped, onCancel = callbacks.onDragCancel](const Touch& touch) {
+        if (!onCancel) return dropped(touch);
         drag.underWay = false;
         onCancel();
     };
-    node.addTouchListener({began, moved, ended, cancelled});
+    node.addTouchListener({.hits = hits,
+                           .onBegan = began,
+                           .onMoved = moved,
+                           .onEnded = ended,
+                           .onCancelled = cancelled});
 }
 
 }  // namespace ui::uihelper

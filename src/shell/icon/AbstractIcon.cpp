@@ -32,21 +32,26 @@ engine::NodePtr AbstractIcon::loadLook(ResLoader::Descriptor look) {
 
 void AbstractIcon::bindActivity() {
     Node& focus = getFocusIcon();
-    const auto onBegan = [this, &focus](const Touch& touch) {
-        if (!_isEnabled || isReleased() || !CoordinateController::isTouch(touch, focus)) {
-            return false;
-        }
+    const auto hits = [this, &focus](Vec2 location) {
+        return _isEnabled && !isReleased() &&
+               CoordinateController::isTouch({.location = location}, focus);
+    };
+    const auto onBegan = [this](const Touch&) {
         setPressed(true);
         return true;
     };
     const auto onEnded = [this](const Touch& touch) {
         setPressed(false);
-        if (isReleased() || !CoordinateController::isClosed(touch.start, touch.location)) return;
+        if (isReleased() || !CoordinateController::isClosed(touch.start, touch.location)) {
+            return false;
+        }
         MusicManager::getInstance().playClickEffectMusic();
         startActivity();
         onTapped();
+        return true;
     };
-    focus.addTouchListener({.onBegan = onBegan,
+    focus.addTouchListener({.hits = hits,
+                            .onBegan = onBegan,
                             .onEnded = onEnded,
                             .onCancelled = [this](const Touch&) { setPressed(false); },
                             .swallows = true});

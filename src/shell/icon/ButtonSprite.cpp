@@ -3,6 +3,7 @@
 #include "foundation/util/timer.h"
 
 using engine::Touch;
+using engine::Vec2;
 
 namespace {
 
@@ -13,13 +14,16 @@ constexpr float PRESSED_SCALE = 0.9f;
 
 void ButtonSprite::init() {
     Node& focus = addChild(_sprite).child(_childName);
-    const auto onBegan = [this, &focus](const Touch& touch) {
-        if (!focus.contains(touch.location)) return false;
+    const auto onBegan = [this](const Touch& touch) {
         hold(touch);
         return true;
     };
-    const auto onEnded = [this](const Touch& touch) { release(touch); };
-    focus.addTouchListener({.onBegan = onBegan, .onEnded = onEnded, .onCancelled = onEnded});
+    // A hold, never a tap.
+    const auto onEnded = [this](const Touch& touch) { return release(touch), false; };
+    focus.addTouchListener({.hits = [&focus](Vec2 location) { return focus.contains(location); },
+                            .onBegan = onBegan,
+                            .onEnded = onEnded,
+                            .onCancelled = [this](const Touch& touch) { release(touch); }});
 }
 
 void ButtonSprite::hold(const Touch& touch) {

@@ -41,14 +41,19 @@ engine::Node* AbstractGainContainer::getPosition(int index, int size) const {
 
 void AbstractGainContainer::closeOnTouch() {
     Node& body = _layout->child(BODY);
-    const auto onBegan = [this, &body](const engine::Touch& touch) {
-        if (CoordinateController::isTouch(touch, body)) {
-            close();
-            std::exchange(_onClosed, nullptr)();
-        }
+    const auto onBegan = [this](const engine::Touch&) {
+        close();
+        std::exchange(_onClosed, nullptr)();
         return true;
     };
-    body.addTouchListener({.onBegan = onBegan, .swallows = true});
+    body.addTouchListener({.hits =
+                               [&body](engine::Vec2 location) {
+                                   return CoordinateController::isTouch({.location = location},
+                                                                        body);
+                               },
+                           .onBegan = onBegan,
+                           .swallows = true,
+                           .actsOnPress = true});
 }
 
 void CommonGainContainer::_toShow() {

@@ -17,19 +17,27 @@ void PetRaceIdSelect::init() {
     PetService::getInstance().getMyPetsByRaceId(
         _raceIds, _maxLevel,
         guarded([this, &view](const PetList& pets) { _boxes = fillPetBoxes(view, pets); }));
-    addTouchListener({.onBegan = [this](const engine::Touch& touch) { return onTouch(touch); },
-                      .swallows = true});
+    addTouchListener({.hits = [this](engine::Vec2 location) { return boxAt(location) != nullptr; },
+                      .onBegan = [this](const engine::Touch& touch) { return onTouch(touch); },
+                      .swallows = true,
+                      .actsOnPress = true});
+}
+
+const PetBox* PetRaceIdSelect::boxAt(engine::Vec2 location) const {
+    if (_picked) return nullptr;
+    const auto found = std::ranges::find_if(
+        _boxes, [&](const PetBox& box) { return box.node->contains(location); });
+    return found == _boxes.end() ? nullptr : &*found;
 }
 
 bool PetRaceIdSelect::onTouch(const engine::Touch& touch) {
-    for (const PetBox& box : _boxes) {
-        if (_picked || !box.node->contains(touch.location)) continue;
-        _picked = true;
-        uihelper::onClickNode(*box.node, [this, pet = box.pet] {
-            _onPick(pet);
-            _destory();
-        });
-    }
+    const PetBox* box = boxAt(touch.location);
+    if (!box) return false;
+    _picked = true;
+    uihelper::onClickNode(*box->node, [this, pet = box->pet] {
+        _onPick(pet);
+        _destory();
+    });
     return true;
 }
 

@@ -26,6 +26,8 @@ public:
 
 private:
     void init() override;
+    /// The box of a pet that a touch there would pick, while none is picked.
+    const PetBox* boxAt(engine::Vec2 location) const;
     bool onTouch(const engine::Touch& touch);
     void _destory() { close(); }
 

@@ -26,7 +26,7 @@ void ProfilePanel::init() {
 void UseOtherPanel::init() {
     loadLayout("activity/props/use_other_panel.csb");
     addTouchListener({.onBegan = [](const engine::Touch&) { return true; },
-                      .onEnded = [this](const engine::Touch&) { close(); }});
+                      .onEnded = [this](const engine::Touch&) { return close(), true; }});
 }
 
 }  // namespace props

@@ -61,6 +61,7 @@ void RaceTypePanel::init() {
     addTouchListener({
         .onBegan = [this](const Touch& touch) { return _raceTypeViews.pressAt(touch.location); },
         .swallows = true,
+        .actsOnPress = true,
     });
 }
 
@@ -84,7 +85,7 @@ void JobPanel::init() {
         _jobViews.choose({});
         return true;
     };
-    addTouchListener({.onBegan = began, .swallows = true});
+    addTouchListener({.onBegan = began, .swallows = true, .actsOnPress = true});
 }
 
 void SelectPanel::init() {
@@ -101,9 +102,10 @@ void SelectPanel::init() {
     };
     const auto ended = [this](const Touch& touch) {
         const pet::PetPtr chosen = release();
-        if (!chosen || !CoordinateController::isClosed(touch.start, touch.location)) return;
+        if (!chosen || !CoordinateController::isClosed(touch.start, touch.location)) return false;
         _callback(chosen);
         close();
+        return true;
     };
     addTouchListener({.onBegan = began,
                       .onEnded = ended,
