@@ -48,7 +48,7 @@ bool hasLeft(const NodePtr& node) {
     return node && !node->isRunning();
 }
 
-bool same(const std::weak_ptr<Node>& one, const std::weak_ptr<Node>& other) {
+bool same(const std::weak_ptr<const Node>& one, const std::weak_ptr<Node>& other) {
     return !one.owner_before(other) && !other.owner_before(one);
 }
 
@@ -103,13 +103,14 @@ std::vector<TouchDispatcher::Standing> TouchDispatcher::survey(const std::vector
         standing.live = hits(*listener, nearestPoint(node, location));
         if (!standing.swallows) continue;
         for (const Node* each = &node; each; each = each->getParent()) {
-            standing.within.push_back(std::const_pointer_cast<Node>(each->shared_from_this()));
+            standing.within.push_back(each->shared_from_this());
         }
     }
     return scene;
 }
 
-std::vector<const TouchListener*> TouchDispatcher::reachableAsTapBegan(Vec2 location) const {
+std::vector<std::shared_ptr<TouchListener>> TouchDispatcher::reachableAsTapBegan(
+    Vec2 location) const {
     // Whether the listener stands as it stood: unmoved under the finger, and as open to touches.
     const auto standsStill = [&](const Standing& standing, const TouchListener& listener) {
         if (!standing.hasNode) return true;
@@ -125,7 +126,7 @@ std::vector<const TouchListener*> TouchDispatcher::reachableAsTapBegan(Vec2 loca
                });
     };
 
-    std::vector<const TouchListener*> reachable;
+    std::vector<std::shared_ptr<TouchListener>> reachable;
     const Standing* swallower = nullptr;
     for (const Standing& standing : _tap->scene) {
         if (swallower && !(standing.oversees && isAbove(standing, *swallower))) continue;
@@ -137,16 +138,16 @@ std::vector<const TouchListener*> TouchDispatcher::reachableAsTapBegan(Vec2 loca
                           (still ? hits(*listener, location)
                                  : standing.area.contains(standing.toWorld.unapply(location)));
         if (!took) continue;
-        if (still) reachable.push_back(listener.get());
+        if (still) reachable.push_back(listener);
         if (standing.swallows && !swallower) swallower = &standing;
     }
     return reachable;
 }
 
-bool TouchDispatcher::mayHearSecond(const Claim& claim,
-                                    const std::vector<const TouchListener*>& reachable) const {
+bool TouchDispatcher::mayHearSecond(
+    const Claim& claim, const std::vector<std::shared_ptr<TouchListener>>& reachable) const {
     const auto listener = claim.listener.lock();
-    if (!listener || std::ranges::find(reachable, listener.get()) == reachable.end()) return false;
+    if (!listener || std::ranges::find(reachable, listener) == reachable.end()) return false;
     if (listener->hearsRepeats) return true;
     return std::ranges::none_of(_tap->takers,
                                 [&](const auto& taker) { return taker.lock() == listener; });
@@ -159,7 +160,7 @@ void TouchDispatcher::touchBegan(Vec2 location) {
     const bool second = _tap && now - _tap->end < DOUBLE_TAP_TIME &&
                         glm::distance(location, _tap->start) <= DOUBLE_TAP_RADIUS;
     const auto reachable =
-        second ? reachableAsTapBegan(location) : std::vector<const TouchListener*>{};
+        second ? reachableAsTapBegan(location) : std::vector<std::shared_ptr<TouchListener>>{};
 
     const auto offered = candidates();
     _standing = survey(offered, location);

@@ -76,7 +76,7 @@ private:
         /// Without a hit test, it takes touches everywhere.
         bool everywhere = false;
         /// For one that swallows: its node and the node's ancestors.
-        std::vector<std::weak_ptr<Node>> within;
+        std::vector<std::weak_ptr<const Node>> within;
     };
 
     /// A touch that a control took as a tap: the first of a double tap.
@@ -91,10 +91,10 @@ private:
     std::vector<Claim> candidates() const;
     std::vector<Standing> survey(const std::vector<Claim>& candidates, Vec2 location) const;
     /// The listeners that a touch beginning there could have reached as the tap began.
-    std::vector<const TouchListener*> reachableAsTapBegan(Vec2 location) const;
+    std::vector<std::shared_ptr<TouchListener>> reachableAsTapBegan(Vec2 location) const;
     /// Whether the second tap of a double tap may be offered to the listener.
     bool mayHearSecond(const Claim& claim,
-                       const std::vector<const TouchListener*>& reachable) const;
+                       const std::vector<std::shared_ptr<TouchListener>>& reachable) const;
     bool offer(const Claim& claim);
     void tell(const Claim& claim, Handler handler);
     void finish(Handler handler);
