@@ -44,12 +44,19 @@ State& state() {
     return State::getInstance();
 }
 
+/// The idle and the silence tests go by the wall clock, in whole seconds.
 Time now() {
     return std::chrono::floor<std::chrono::seconds>(engine::Clock::getInstance().wallTime());
 }
 
 bool isOverdue(std::optional<Time> since) {
     return since && now() - *since > PATIENCE;
+}
+
+/// A held screen is timed on the steady clock, so that setting the wall clock neither stretches a
+/// hold nor cuts one short.
+bool isHeldTooLong(std::optional<std::chrono::nanoseconds> since) {
+    return since && engine::Clock::getInstance().now() - *since > PATIENCE;
 }
 
 /// It fails as a request that the server refused, so that nothing waits for it.
@@ -75,7 +82,7 @@ void sendRequest(Request request) {
              .writeBytes(payload));
     state().lastWriteTime = now();
     if (!state().firstWirteTime) state().firstWirteTime = now();
-    helper::markSent(request.command, now());
+    helper::markSent(request.command);
 }
 
 void giveUp() {
@@ -113,11 +120,7 @@ void abandonConnection() {
 /// Other messages, pushes above all, keep the connection alive, but not a player who waits for a
 /// reply that does not come.
 bool isScreenHeldInVain() {
-    if (modal::loadingCount() == 0) {
-        helper::releaseHeldReplies();
-        return false;
-    }
-    return helper::online() && isOverdue(helper::firstHeldSending());
+    return helper::online() && isHeldTooLong(helper::heldWaitSince());
 }
 
 void watch() {
