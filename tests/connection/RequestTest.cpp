@@ -213,13 +213,15 @@ TEST_F(Requests, AClaimQueuedBehindAnUnheldRequestHoldsNoLongerThanItsOwnWouldHa
     const nxq::Value check{{"cai", 180}, {"ai", 0}};
     const nxq::Value claim{{"cai", 180}, {"ai", 1}, {"ci", 1}};
     askActivity(replyTo("a"), check);
+    // Half-way between two of the watchdog's ticks.
     pushFor(5);
+    wait(0.5s);
     hold = modal::holdBusy();
     askActivity(replyTo("b"), claim);
     pushFor(9);
     EXPECT_TRUE(message::helper::online()) << "timed from the hold, not from the check's sending";
-    pushFor(2);
-    EXPECT_FALSE(message::helper::online());
+    wait(1.1s);
+    EXPECT_FALSE(message::helper::online()) << "at 10 s, not at the watchdog's next tick";
     EXPECT_EQ(modal::loadingCount(), 0);
     EXPECT_THAT(takeHeard(), UnorderedElementsAre("a-", "b-"));
     EXPECT_THAT(scene().getChildren(), SizeIs(1));

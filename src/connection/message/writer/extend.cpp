@@ -38,6 +38,7 @@ struct State : engine::Singleton<State> {
     bool kicked = false;
     engine::Subscription listener;
     engine::Subscription watchdog;
+    engine::Subscription heldDeadline;
 };
 
 State& state() {
@@ -51,12 +52,6 @@ Time now() {
 
 bool isOverdue(std::optional<Time> since) {
     return since && now() - *since > PATIENCE;
-}
-
-/// A held screen is timed on the steady clock, so that setting the wall clock neither stretches a
-/// hold nor cuts one short.
-bool isHeldTooLong(std::optional<std::chrono::nanoseconds> since) {
-    return since && engine::Clock::getInstance().now() - *since > PATIENCE;
 }
 
 /// It fails as a request that the server refused, so that nothing waits for it.
@@ -117,10 +112,18 @@ void abandonConnection() {
     giveUp();
 }
 
+/// How much longer the held screen may wait online for the reply that is due first. On the steady
+/// clock, so that setting the wall clock neither stretches a hold nor cuts one short.
+std::optional<std::chrono::nanoseconds> heldTimeLeft() {
+    const auto since = helper::heldWaitSince();
+    if (!helper::online() || !since) return std::nullopt;
+    return *since + PATIENCE - engine::Clock::getInstance().now();
+}
+
 /// Other messages, pushes above all, keep the connection alive, but not a player who waits for a
 /// reply that does not come.
-bool isScreenHeldInVain() {
-    return helper::online() && isHeldTooLong(helper::heldWaitSince());
+void giveUpAHoldInVain() {
+    if (const auto left = heldTimeLeft(); left && *left <= 0s) abandonConnection();
 }
 
 void watch() {
@@ -129,7 +132,13 @@ void watch() {
         antiaddiction::stopAvailableTime();
         state().paused = true;
     }
-    if (isOverdue(state().firstWirteTime) || isScreenHeldInVain()) abandonConnection();
+    if (isOverdue(state().firstWirteTime)) return abandonConnection();
+    giveUpAHoldInVain();
+    // A hold is given up at its time, not at the tick after it.
+    state().heldDeadline.reset();
+    if (const auto left = heldTimeLeft(); left && *left < 1s) {
+        state().heldDeadline = util::timer::after(*left, giveUpAHoldInVain);
+    }
 }
 
 void onNotice(helper::Notice notice) {
