@@ -265,7 +265,7 @@ std::optional<Time> heldWaitSince() {
     };
     for (const auto& [command, handler] : state().handlers) {
         if (!handler->heldSendings.empty()) note(handler->heldSendings.front());
-        // Each waits for the oldest; it is enough to look at that.
+        // Replies come in order, so the oldest awaited is due first.
         if (!handler->awaiting.empty()) note(handler->awaiting.begin()->sent);
     }
     return first ? std::max(*first, *held) : first;

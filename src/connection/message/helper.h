@@ -84,8 +84,8 @@ void markSent(std::string_view command);
 void dropUnsentReply(std::string_view command);
 /// Since when, on the engine's steady clock, the held screen has waited for a reply that has not
 /// come: a reply awaited while it is held counts from its sending or from the hold's start,
-/// whichever is later, since the screen may wait for it behind another request or for a caller
-/// that joined it. None while the screen is free, or waits for nothing that has gone out.
+/// whichever is later, since what holds the screen may wait behind a request sent before. None
+/// while the screen is free, or waits for nothing that has gone out.
 std::optional<std::chrono::nanoseconds> heldWaitSince();
 
 /// Reports an exception instead of passing it on, and then closes the loading indicator, which the
