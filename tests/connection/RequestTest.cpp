@@ -197,6 +197,7 @@ TEST_F(Requests, OneThatAStandingHandlerAwaitsWhileTheScreenIsHeldIsGivenUpAlike
 }
 
 TEST_F(Requests, AStandingHandlersSendingsEndWithTheHoldThatMadeThem) {
+    // The next hold begins in the same frame, between two of the watchdog's looks.
     message::helper::setExtendMessageHandler("2_3", [](nxq::View) {});
     modal::createLoading();
     message::writer::extend::write(Extension::VRKExtension, "2_3");
