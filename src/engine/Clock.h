@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/Context.h"
 
@@ -37,6 +38,12 @@ public:
     std::int64_t wallMillis() const { return wallTime().time_since_epoch() / 1ms; }
 
     void advance(std::chrono::nanoseconds step) { _stepped += step; }
+
+    /// For a stepped clock: the wall clock is set, as a device's may be, while `now` stays.
+    void setWallTime(WallTime wall) {
+        if (!_steppedFrom) throw std::logic_error("only a stepped clock is set by hand");
+        _steppedFrom = wall - _stepped;
+    }
 
 private:
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();

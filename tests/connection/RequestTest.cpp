@@ -50,6 +50,11 @@ struct Requests : ServiceTest {
 
     std::vector<std::string> takeHeard() { return std::exchange(heard, {}); }
 
+    /// A second at a time, each with a push, so that the connection never falls silent.
+    void pushFor(int seconds) {
+        for (int second = 0; second < seconds; ++second) wait(1s), reply("3_0");
+    }
+
     std::vector<std::string> heard;
     CachedLoad<int> data{PetClient::load, parseNumber};
 };
@@ -123,9 +128,6 @@ TEST_F(Requests, OneThatHoldsTheScreenUnansweredGivesTheConnectionUpThoughPushes
         hold = modal::holdBusy();
         PetClient::ask(replyTo("a"));
     };
-    const auto pushFor = [this](int seconds) {
-        for (int second = 0; second < seconds; ++second) wait(1s), reply("3_0");
-    };
     for (const auto& [name, before, givesUp] : std::vector<Case>{
              {"held", holdAndAsk, true},
              {"held by the indicator",
@@ -136,8 +138,12 @@ TEST_F(Requests, OneThatHoldsTheScreenUnansweredGivesTheConnectionUpThoughPushes
                   holdAndAsk(), reply("2_1", {{"n", 1}});
               },
               false},
-             {"released, then held for something else",
-              [&] { holdAndAsk(), hold.reset(), wait(1s), hold = modal::holdBusy(); }, false},
+             {"released, then held again at once, timed from the new hold",
+              [&] {
+                  holdAndAsk(), pushFor(5), hold.reset(), hold = modal::holdBusy(), pushFor(9);
+                  EXPECT_TRUE(message::helper::online());
+              },
+              true},
              {"asked offline, timed from its sending",
               [&] {
                   dropConnection(), holdAndAsk(), wait(8s), logIn(), pushFor(5);
@@ -188,6 +194,84 @@ TEST_F(Requests, OneThatAStandingHandlerAwaitsWhileTheScreenIsHeldIsGivenUpAlike
     }
     EXPECT_EQ(played, 3);
     EXPECT_TRUE(message::helper::hasExtendMessageHandler("2_3"));
+}
+
+TEST_F(Requests, AStandingHandlersSendingsEndWithTheHoldThatMadeThem) {
+    // The next hold begins in the same frame, between two of the watchdog's looks.
+    message::helper::setExtendMessageHandler("2_3", [](nxq::View) {});
+    modal::createLoading();
+    message::writer::extend::write(Extension::VRKExtension, "2_3");
+    modal::closeLoading();
+    modal::createLoading();
+    pushFor(11);
+    EXPECT_TRUE(message::helper::online());
+    EXPECT_EQ(modal::loadingCount(), 1);
+    modal::closeLoading();
+}
+
+TEST_F(Requests, AClaimQueuedBehindAnUnheldRequestHoldsNoLongerThanItsOwnWouldHave) {
+    std::optional<engine::Subscription> hold;
+    const nxq::Value check{{"cai", 180}, {"ai", 0}};
+    const nxq::Value claim{{"cai", 180}, {"ai", 1}, {"ci", 1}};
+    askActivity(replyTo("a"), check);
+    // Half-way between two of the watchdog's ticks.
+    pushFor(5);
+    wait(0.5s);
+    hold = modal::holdBusy();
+    askActivity(replyTo("b"), claim);
+    pushFor(9);
+    EXPECT_TRUE(message::helper::online()) << "timed from the hold, not from the check's sending";
+    wait(1.1s);
+    EXPECT_FALSE(message::helper::online()) << "at 10 s, not at the watchdog's next tick";
+    EXPECT_EQ(modal::loadingCount(), 0);
+    EXPECT_THAT(takeHeard(), UnorderedElementsAre("a-", "b-"));
+    EXPECT_THAT(scene().getChildren(), SizeIs(1));
+    modal::closeAll();
+    hold.reset();
+
+    // The claim goes out neither with the next request nor after it, only when asked again.
+    PetClient::ask(replyTo("c"));
+    logIn();
+    reply("2_1", {{"n", 3}});
+    pushFor(11);
+    EXPECT_THAT(takeCommands(), ElementsAre("1007_1", "2_1"));
+    EXPECT_THAT(takeHeard(), ElementsAre("c3"));
+
+    // Each reply in time gives what waits behind it time of its own, and a hold that waits for
+    // nothing more is not cut.
+    askActivity(replyTo("a"), check);
+    hold = modal::holdBusy();
+    askActivity(replyTo("b"), claim);
+    pushFor(9);
+    reply("1007_1", {{"n", 1}});
+    pushFor(9);
+    reply("1007_1", {{"n", 2}});
+    pushFor(11);
+    EXPECT_TRUE(message::helper::online());
+    EXPECT_THAT(takeCommands(), ElementsAre("1007_1", "1007_1"));
+    EXPECT_THAT(takeHeard(), ElementsAre("a1", "b2"));
+}
+
+TEST_F(Requests, AHeldScreenIsTimedOnTheSteadyClockWhateverTheWallClockDoes) {
+    auto& clock = engine::Clock::getInstance();
+    for (const std::chrono::hours jump : {1h, -1h}) {
+        SCOPED_TRACE(fmt::format("the wall clock set by {} h", jump.count()));
+        const auto hold = modal::holdBusy();
+        PetClient::ask(replyTo("a"));
+        // The silence test now waits for the next request.
+        reply("3_0");
+        clock.setWallTime(clock.wallTime() + jump);
+        pushFor(9);
+        EXPECT_TRUE(message::helper::online());
+        if (jump > 0h) {
+            reply("2_1", {{"n", 1}});
+            EXPECT_THAT(takeHeard(), ElementsAre("a1"));
+        } else {
+            pushFor(2);
+            EXPECT_FALSE(message::helper::online());
+            EXPECT_THAT(takeHeard(), ElementsAre("a-"));
+        }
+    }
 }
 
 TEST_F(Requests, OneThatCannotBeWrittenFailsAsRefusedAndTheNextGoesOut) {

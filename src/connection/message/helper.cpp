@@ -18,11 +18,12 @@ namespace {
 
 namespace log = util::log;
 
+/// On the engine's steady clock, which a wall clock set by hand does not move.
+using Time = std::chrono::nanoseconds;
+
 struct Awaited {
     Reply reply;
-    /// The screen was held when it was asked for, likely for this very reply.
-    bool held = false;
-    std::optional<std::chrono::sys_seconds> sent;
+    std::optional<Time> sent;
 };
 
 /// Either standing, or a line of callers that each await one reply.
@@ -30,9 +31,9 @@ struct Handler {
     Reply standing;
     Callback<> onFailed;
     Queue<Awaited> awaiting;
-    /// When the requests that went out to a standing handler while the screen was held, and that
-    /// are unanswered since, went out: one message answers the oldest.
-    std::deque<std::chrono::sys_seconds> heldSendings;
+    /// When the requests that went out to a standing handler during the screen's present hold, and
+    /// that are unanswered since, went out: one message answers the oldest.
+    std::deque<Time> heldSendings;
 };
 using HandlerPtr = std::shared_ptr<Handler>;
 
@@ -45,6 +46,13 @@ struct State : engine::Singleton<State> {
     std::shared_ptr<GameSocket> socket;
     int connectCount = 0;
     bool online = false;
+    /// A standing handler's messages may answer what no hold waits for: only the present hold's
+    /// sendings are kept.
+    engine::Subscription forgetHeldSendings = modal::onFreed([this] { clearHeldSendings(); });
+
+    void clearHeldSendings() {
+        for (const auto& [command, handler] : handlers) handler->heldSendings.clear();
+    }
 
     void shutdown() {
         disconnect();
@@ -220,20 +228,20 @@ void awaitReply(std::string_view command, Reply reply, Matching matching) {
     HandlerPtr handler = matching == Matching::IN_ORDER ? handlerOf(command) : nullptr;
     if (!handler || handler->awaiting.empty()) handler = std::make_shared<Handler>();
     // A request whose reply nobody reads still holds its place in the line.
-    handler->awaiting.push(
-        {.reply = reply ? std::move(reply) : [] {}, .held = modal::loadingCount() > 0});
+    handler->awaiting.push({.reply = reply ? std::move(reply) : [] {}});
     install(command, std::move(handler));
 }
 
-void markSent(std::string_view command, std::chrono::sys_seconds when) {
+void markSent(std::string_view command) {
     // The requests of a command go out in the order in which their replies are awaited.
     const HandlerPtr handler = handlerOf(command);
     if (!handler) return;
+    const Time now = engine::Clock::getInstance().now();
     for (Awaited& awaited : handler->awaiting) {
-        if (!awaited.sent) return void(awaited.sent = when);
+        if (!awaited.sent) return void(awaited.sent = now);
     }
     // A standing handler may wait for the reply too, as a screen that holds itself does.
-    if (handler->standing && modal::loadingCount() > 0) handler->heldSendings.push_back(when);
+    if (handler->standing && modal::heldSince()) handler->heldSendings.push_back(now);
 }
 
 void dropUnsentReply(std::string_view command) {
@@ -248,29 +256,24 @@ void dropUnsentReply(std::string_view command) {
     if (doomed && handler->awaiting.empty()) removeExtendMessageHandler(command);
 }
 
-std::optional<std::chrono::sys_seconds> firstHeldSending() {
-    std::optional<std::chrono::sys_seconds> first;
-    const auto note = [&first](std::optional<std::chrono::sys_seconds> sent) {
+std::optional<Time> heldWaitSince() {
+    const std::optional<Time> held = modal::heldSince();
+    if (!held) return std::nullopt;
+    std::optional<Time> first;
+    const auto note = [&](std::optional<Time> sent) {
         if (sent && (!first || *sent < *first)) first = sent;
     };
     for (const auto& [command, handler] : state().handlers) {
         if (!handler->heldSendings.empty()) note(handler->heldSendings.front());
-        for (const Awaited& awaited : handler->awaiting) {
-            if (awaited.held) note(awaited.sent);
-        }
+        // Replies come in order, so the oldest awaited is due first.
+        if (!handler->awaiting.empty()) note(handler->awaiting.begin()->sent);
     }
-    return first;
-}
-
-void releaseHeldReplies() {
-    for (const auto& [command, handler] : state().handlers) {
-        handler->heldSendings.clear();
-        for (Awaited& awaited : handler->awaiting) awaited.held = false;
-    }
+    return first ? std::max(*first, *held) : first;
 }
 
 void dropAwaitedReplies() {
-    releaseHeldReplies();
+    // The replies that a standing handler awaits will not come either.
+    state().clearHeldSendings();
     std::vector<HandlerPtr> doomed;
     std::erase_if(state().handlers, [&](const auto& entry) {
         if (entry.second->awaiting.empty()) return false;

@@ -79,13 +79,14 @@ void dropAwaitedReplies();
 
 /// For the writer: the command's oldest awaited reply not yet marked sent has now gone out. A
 /// standing handler that the request reaches while the screen is held awaits a message for it.
-void markSent(std::string_view command, std::chrono::sys_seconds when);
+void markSent(std::string_view command);
 /// For the writer: that reply will never come, since its request could not go out.
 void dropUnsentReply(std::string_view command);
-/// When the longest awaited of the replies that were asked for while the screen was held went out.
-std::optional<std::chrono::sys_seconds> firstHeldSending();
-/// For once the screen is free: no reply awaited so far holds it.
-void releaseHeldReplies();
+/// Since when, on the engine's steady clock, the held screen has waited for a reply that has not
+/// come: a reply awaited while it is held counts from its sending or from the hold's start,
+/// whichever is later, since what holds the screen may wait behind a request sent before. None
+/// while the screen is free, or waits for nothing that has gone out.
+std::optional<std::chrono::nanoseconds> heldWaitSince();
 
 /// Reports an exception instead of passing it on, and then closes the loading indicator, which the
 /// interrupted code can no longer do.

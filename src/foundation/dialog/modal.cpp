@@ -1,6 +1,7 @@
 #include "foundation/dialog/modal.h"
 
 #include "engine/Director.h"
+#include "engine/Signal.h"
 #include "engine/gfx/ColorLayer.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/ui/Button.h"
@@ -85,7 +86,7 @@ public:
     /// may be no running scene, or a pushed scene may cover it.
     void open(engine::Seconds delay) {
         ++_count;
-        blockTouches();
+        hold();
         if (delay <= 0s) return show();
         util::timer::runDelay([this] { show(); }, delay);
     }
@@ -93,18 +94,18 @@ public:
     void close() {
         if (_count > 0) --_count;
         if (_count == 0) _indicator.close();
-        releaseTouches();
+        release();
     }
 
     /// A busy count filters touches alone: the indicator neither shows for it nor stays up for it.
     void openBusy() {
         ++_busy;
-        blockTouches();
+        hold();
     }
 
     void closeBusy() {
         if (_busy > 0) --_busy;
-        releaseTouches();
+        release();
     }
 
     void closeAll() {
@@ -112,7 +113,12 @@ public:
         _count = 0;
         _busy = 0;
         _indicator.close();
-        releaseTouches();
+        release();
+    }
+
+    std::optional<std::chrono::nanoseconds> heldSince() const { return _heldSince; }
+    engine::Subscription onFreed(std::function<void()> listener) {
+        return _freed.connect(std::move(listener));
     }
 
     void shutdown() { releaseGuard(); }
@@ -126,17 +132,22 @@ private:
         }
     }
 
-    static void blockTouches() {
+    void hold() {
+        if (!_heldSince) _heldSince = engine::Clock::getInstance().now();
         engine::TouchDispatcher::getInstance().setFilter(takesTouchWhileWaiting);
     }
 
-    void releaseTouches() const {
-        if (count() == 0) engine::TouchDispatcher::getInstance().setFilter(nullptr);
+    void release() {
+        if (count() > 0) return;
+        engine::TouchDispatcher::getInstance().setFilter(nullptr);
+        if (std::exchange(_heldSince, std::nullopt)) _freed.emit();
     }
 
     int _count = 0;
     int _busy = 0;
     Handle _indicator;
+    std::optional<std::chrono::nanoseconds> _heldSince;
+    engine::Signal<> _freed;
 };
 
 }  // namespace
@@ -197,6 +208,14 @@ void closeAllLoading() {
 
 int loadingCount() {
     return Context::get<Loading>().count();
+}
+
+std::optional<std::chrono::nanoseconds> heldSince() {
+    return Context::get<Loading>().heldSince();
+}
+
+engine::Subscription onFreed(std::function<void()> listener) {
+    return Context::get<Loading>().onFreed(std::move(listener));
 }
 
 engine::Subscription holdLoading(engine::Seconds delay) {

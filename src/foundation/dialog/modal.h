@@ -58,6 +58,12 @@ void closeLoading();
 void closeAllLoading();
 int loadingCount();
 
+/// Since when a count has held the screen without a break, on the engine's steady clock; none
+/// while the screen is free.
+std::optional<std::chrono::nanoseconds> heldSince();
+/// Heard each time the last count closes.
+engine::Subscription onFreed(std::function<void()> listener);
+
 /// One count as a handle, to give to a guarded callback. One from before `closeAllLoading`
 /// releases nothing.
 engine::Subscription holdLoading(engine::Seconds delay = 0s);

@@ -38,12 +38,14 @@ struct State : engine::Singleton<State> {
     bool kicked = false;
     engine::Subscription listener;
     engine::Subscription watchdog;
+    engine::Subscription heldDeadline;
 };
 
 State& state() {
     return State::getInstance();
 }
 
+/// The idle and the silence tests go by the wall clock, in whole seconds.
 Time now() {
     return std::chrono::floor<std::chrono::seconds>(engine::Clock::getInstance().wallTime());
 }
@@ -75,7 +77,7 @@ void sendRequest(Request request) {
              .writeBytes(payload));
     state().lastWriteTime = now();
     if (!state().firstWirteTime) state().firstWirteTime = now();
-    helper::markSent(request.command, now());
+    helper::markSent(request.command);
 }
 
 void giveUp() {
@@ -110,14 +112,18 @@ void abandonConnection() {
     giveUp();
 }
 
+/// How much longer the held screen may wait online for the reply that is due first. On the steady
+/// clock, so that setting the wall clock neither stretches a hold nor cuts one short.
+std::optional<std::chrono::nanoseconds> heldTimeLeft() {
+    const auto since = helper::heldWaitSince();
+    if (!helper::online() || !since) return std::nullopt;
+    return *since + PATIENCE - engine::Clock::getInstance().now();
+}
+
 /// Other messages, pushes above all, keep the connection alive, but not a player who waits for a
 /// reply that does not come.
-bool isScreenHeldInVain() {
-    if (modal::loadingCount() == 0) {
-        helper::releaseHeldReplies();
-        return false;
-    }
-    return helper::online() && isOverdue(helper::firstHeldSending());
+void giveUpAHoldInVain() {
+    if (const auto left = heldTimeLeft(); left && *left <= 0s) abandonConnection();
 }
 
 void watch() {
@@ -126,7 +132,13 @@ void watch() {
         antiaddiction::stopAvailableTime();
         state().paused = true;
     }
-    if (isOverdue(state().firstWirteTime) || isScreenHeldInVain()) abandonConnection();
+    if (isOverdue(state().firstWirteTime)) return abandonConnection();
+    giveUpAHoldInVain();
+    // A hold is given up at its time, not at the tick after it.
+    state().heldDeadline.reset();
+    if (const auto left = heldTimeLeft(); left && *left < 1s) {
+        state().heldDeadline = util::timer::after(*left, giveUpAHoldInVain);
+    }
 }
 
 void onNotice(helper::Notice notice) {
