@@ -16,7 +16,7 @@ for _ in $(seq 300); do
 done
 grep -qx ready "$folder/announced" || { echo "the stand-in never said ready"; exit 1; }
 
-grep -E '^(login-url|manifest-url)=' "$folder/announced" >"$folder/settings.ini"
+grep -E '^(login-url|manifest-url)=' "$folder/announced" >"$folder/settings.ini" || true
 [[ $(wc -l <"$folder/settings.ini") == 2 ]] || { echo "no addresses in:"; cat "$folder/announced"; exit 1; }
 echo "width=1" >>"$folder/settings.ini"
 
