@@ -13,6 +13,7 @@ using login::Account;
 using login::LoginType;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class StartTest : public testing::Test {
 protected:
@@ -76,6 +77,15 @@ TEST_F(StartTest, TheSettingsTakeTheAddressesAsTheStandInPrintsThem) {
     EXPECT_EQ(settings.loginUrl, "http://127.0.0.1:1");
     EXPECT_EQ(settings.manifestUrl, "http://127.0.0.1:1/m");
     EXPECT_EQ(settings.windowSize, (engine::Size{640, 720}));
+}
+
+TEST_F(StartTest, TheHelpGivesTheWindowsSidesAsWholePixelsAndTheSettingsFileByItsPlace) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(std::get<int>(read({"--help"})), 0);
+    const std::string help = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(help, AllOf(HasSubstr("--width INT=1280 "), HasSubstr("--height INT=720 "),
+                            HasSubstr("--settings FILE=settings.ini beside res/"),
+                            Not(HasSubstr(engine::Files::getInstance().getBundlePath().string()))));
 }
 
 TEST_F(StartTest, TheSearchBeginsAtThePlatformsPathAndAFailedStartIsPrintedUnchanged) {
