@@ -26,4 +26,4 @@ while IFS== read -r -u "$announced" name value && [[ $name != ready ]]; do
 done
 
 echo "Log in with the account ${standin[account]} and the password ${standin[password]}"
-"$bin/luopo" --login-url "${standin[login_url]}" --manifest-url "${standin[manifest_url]}" "$@"
+"$bin/luopo" --login-url "${standin[login-url]}" --manifest-url "${standin[manifest-url]}" "$@"

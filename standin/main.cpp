@@ -13,7 +13,8 @@ using namespace std::chrono_literals;
 
 void announce(standin::Server& server) {
     const standin::Identity& demo = server.identity("demo");
-    fmt::print("login_url={}\nmanifest_url={}\ngame_port={}\naccount={}\npassword={}\nready\n",
+    // The addresses by the names of the client's settings, so that a line may be pasted there.
+    fmt::print("login-url={}\nmanifest-url={}\ngame-port={}\naccount={}\npassword={}\nready\n",
                server.loginUrl(), server.manifestUrl(), server.gamePort(), demo.userName,
                demo.password);
 }

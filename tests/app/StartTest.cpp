@@ -13,6 +13,7 @@ using login::Account;
 using login::LoginType;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class StartTest : public testing::Test {
 protected:
@@ -42,18 +43,49 @@ TEST_F(StartTest, FlagsOverrideTheSettingsFile) {
     EXPECT_EQ(settings.webGameUrl, "new");
 }
 
-TEST_F(StartTest, ABadSettingGivesOneLineAndAFailure) {
-    const auto misspelt = write("a.ini", "enviroment=test\n");
-    const std::vector<const char*> cases[] = {
-        {"--environment", "moon"},        {"--login-url", "file:///etc"}, {"--width", "0"},
-        {"--settings", misspelt.c_str()}, {"--settings", "missing.ini"},
+TEST_F(StartTest, ABadSettingGivesOneLineThatSaysWhereItIsAndPointsToTheHelp) {
+    const auto misspelt = write("a.ini", "web-game=new\n\nlogin_url=http://a\n");
+    const auto tooNarrow = write("b.ini", "; the window\n[]\nwidth=10\n");
+    const struct {
+        std::vector<const char*> flags;
+        std::string says;
+    } cases[] = {
+        {{"--environment", "moon"}, "luopo: --environment: moon not in {develop,product,test}"},
+        {{"--login-url", "file:///etc"}, "file:///etc is not an http or https address"},
+        {{"--width", "0"}, "luopo: --width: Value 0 not in range"},
+        {{"--settings", misspelt.c_str()}, misspelt + ", line 3: no setting is called login_url"},
+        {{"--settings", tooNarrow.c_str(), "--height", "300"}, tooNarrow + ", line 3: --width"},
+        {{"--settings", "missing.ini"}, "missing.ini"},
     };
-    for (const auto& flags : cases) {
+    for (const auto& [flags, says] : cases) {
         testing::internal::CaptureStderr();
         const auto result = read(flags);
-        EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1) << flags[1];
-        EXPECT_NE(std::get<int>(result), 0);
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(printed, '\n'), 1) << printed;
+        EXPECT_THAT(printed, AllOf(HasSubstr(says),
+                                   testing::EndsWith("luopo --help lists every setting\n")));
+        EXPECT_EQ(std::get<int>(result), 2) << printed;
     }
+}
+
+TEST_F(StartTest, TheSettingsTakeTheAddressesAsTheStandInPrintsThem) {
+    // The first lines of the stand-in's output, pasted.
+    const auto file =
+        write("a.ini", "login-url=http://127.0.0.1:1\nmanifest-url=http://127.0.0.1:1/m\n");
+    const auto settings =
+        std::get<app::Settings>(read({"--settings", file.c_str(), "--width", "640"}));
+    EXPECT_EQ(settings.loginUrl, "http://127.0.0.1:1");
+    EXPECT_EQ(settings.manifestUrl, "http://127.0.0.1:1/m");
+    EXPECT_EQ(settings.windowSize, (engine::Size{640, 720}));
+}
+
+TEST_F(StartTest, TheHelpGivesTheWindowsSidesAsWholePixelsAndTheSettingsFileByItsPlace) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(std::get<int>(read({"--help"})), 0);
+    const std::string help = testing::internal::GetCapturedStdout();
+    EXPECT_THAT(help, AllOf(HasSubstr("--width INT=1280 "), HasSubstr("--height INT=720 "),
+                            HasSubstr("--settings FILE=settings.ini beside res/"),
+                            Not(HasSubstr(engine::Files::getInstance().getBundlePath().string()))));
 }
 
 TEST_F(StartTest, TheSearchBeginsAtThePlatformsPathAndAFailedStartIsPrintedUnchanged) {

@@ -1,7 +1,11 @@
+#include <SDL.h>
+
+#include "engine/Clock.h"
 #include "engine/gfx/ColorLayer.h"
 #include "engine/gfx/MaskNode.h"
 #include "engine/gfx/NineSlice.h"
 #include "engine/gfx/Window.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/text/CharMapLabel.h"
 #include "engine/text/Label.h"
 #include "tests/engine/Pictures.h"
@@ -61,6 +65,77 @@ TEST_F(DrawingTest, FitsTheDesignIntoTheFrame) {
     window.setDesignResolution({100, 100}, FitPolicy::FIXED_HEIGHT);
     EXPECT_EQ(window.getVisibleSize(), (Size{150, 100}));
     EXPECT_EQ(window.toWorld({300, 0}), Vec2(150, 100));
+}
+
+/// The pointer as the window reports it: in whole units from the top left, through its events.
+class PointerTest : public DrawingTest {
+protected:
+    PointerTest() { Window::getInstance().open(); }
+
+    static void send(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        SDL_PushEvent(&event);
+        Window::getInstance().pumpEvents();
+    }
+
+    static void click(int x, int y) {
+        send(SDL_MOUSEBUTTONDOWN, x, y);
+        send(SDL_MOUSEBUTTONUP, x, y);
+    }
+
+    std::vector<Vec2> began;
+    const Subscription listening = TouchDispatcher::getInstance().addListener(
+        {.onBegan = [this](const Touch& touch) { return began.push_back(touch.location), true; }},
+        0);
+};
+
+TEST_F(PointerTest, EveryPixelOfTheViewTakesATouchAndNoPixelOfItsBorders) {
+    const Size visible = Window::getInstance().getVisibleSize();
+    const Rect view{0, 0, visible.width, visible.height};
+    const auto expectClicks = [&](const std::vector<std::pair<int, int>>& taken,
+                                  const std::vector<std::pair<int, int>>& refused) {
+        for (const auto& [x, y] : taken) {
+            began.clear();
+            click(x, y);
+            ASSERT_EQ(began.size(), 1U) << x << ", " << y;
+            EXPECT_TRUE(view.contains(began[0])) << x << ", " << y;
+            Clock::getInstance().advance(DOUBLE_TAP_TIME);
+        }
+        for (const auto& [x, y] : refused) {
+            began.clear();
+            click(x, y);
+            EXPECT_THAT(began, testing::IsEmpty()) << x << ", " << y;
+        }
+    };
+    // 300 x 200 pixels, with a view of 200 x 200 between borders of 50.
+    expectClicks({{50, 0}, {249, 0}, {50, 199}, {249, 199}, {150, 100}}, {{49, 0}, {250, 199}});
+
+    // A window made taller keeps its view, now between borders above and below.
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 200, 300);
+    ASSERT_EQ(Window::getInstance().getFrameSize(), (Size{200, 300}));
+    expectClicks({{0, 50}, {199, 50}, {0, 249}, {199, 249}}, {{100, 0}, {100, 49}, {100, 250}});
+}
+
+TEST_F(PointerTest, AReleaseWithoutAPressInTheViewEndsNoTouch) {
+    int ended = 0;
+    const Subscription ending = TouchDispatcher::getInstance().addListener(
+        {.onBegan = [](const Touch&) { return true; }, .onEnded = [&](const Touch&) { ++ended; }},
+        1);
+    click(150, 100);
+    EXPECT_EQ(ended, 1);
+    Clock::getInstance().advance(DOUBLE_TAP_TIME);
+
+    // Pressed in the border and let go over the view: the next tap there is a first tap.
+    send(SDL_MOUSEBUTTONDOWN, 10, 100);
+    send(SDL_MOUSEBUTTONUP, 150, 100);
+    began.clear();
+    click(150, 100);
+    EXPECT_EQ(began.size(), 1U);
+    EXPECT_EQ(ended, 2);
 }
 
 TEST_F(DrawingTest, SpritesStandUprightFlipAndCrop) {

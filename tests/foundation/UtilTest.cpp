@@ -128,6 +128,20 @@ TEST_F(Util, LogLinesEndAtAnAbsentValueAndNameTheirCaller) {
             HasSubstr("]  [UtilTest.cpp "), EndsWith("] %d 1 ")));
 }
 
+TEST_F(Util, PrintedTextGoesToItsListenersAndElseToStandardOutput) {
+    std::vector<std::string> heard;
+    internal::CaptureStdout();
+    util::log::StdOut::write("alone");
+    {
+        const engine::Subscription listening = util::log::StdOut::lines().connect(
+            [&](std::string_view text) { heard.emplace_back(text); });
+        util::log::StdOut::write("heard");
+    }
+    util::log::StdOut::write("alone again");
+    EXPECT_EQ(internal::GetCapturedStdout(), "alone\nalone again\n");
+    EXPECT_THAT(heard, ElementsAre("heard"));
+}
+
 TEST_F(Util, TablePrintIndentsNestedTables) {
     util::tableprint::info(nxq::Value{{"n", "x"}, {"l", {7}}});
     EXPECT_THAT(log.takeLines(),

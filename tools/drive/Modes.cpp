@@ -402,8 +402,13 @@ public:
     }
 
     std::string describe() const override {
+        if (_recent.empty()) return "the monkey, before its first touch";
+        if (_done == _touches) {
+            return fmt::format("the monkey, after its {} touches (the last: {})", _touches,
+                               fmt::join(_recent, ", "));
+        }
         return fmt::format("the monkey, at touch {}: {}; the touches before: {}", _done + 1,
-                           _recent.empty() ? "" : _recent.back(),
+                           _recent.back(),
                            fmt::join(_recent | std::views::take(_recent.size() - 1), ", "));
     }
 

@@ -66,9 +66,16 @@ void Stage::watchForProblems() {
         util::log::lines().connect([this, note](util::log::Level level, std::string_view line) {
             line = line.substr(0, line.find_last_not_of("\r\n") + 1);
             if (level == util::log::Level::ERROR) note(line);
-            if (_log.size() == KEPT_LOG_LINES) _log.pop_front();
-            _log.emplace_back(line);
+            keep(line);
         }));
+    // What the client prints is kept with its log, out of the journey's own output.
+    _watchers.push_back(
+        util::log::StdOut::lines().connect([this](std::string_view text) { keep(text); }));
+}
+
+void Stage::keep(std::string_view line) {
+    if (_log.size() == KEPT_LOG_LINES) _log.pop_front();
+    _log.emplace_back(line);
 }
 
 Scene& Stage::scene() const {

@@ -81,11 +81,13 @@ public:
     /// Logged errors, engine reports, escaped exceptions and the stand-in's complaints that no step
     /// has accounted for.
     std::vector<std::string>& problems() { return _problems; }
-    /// The latest lines of the client's log.
+    /// The latest lines of the client's log and of what it printed.
     const std::deque<std::string>& log() const { return _log; }
 
 private:
     void watchForProblems();
+    /// A line of the client's log or of what it printed, among the last few.
+    void keep(std::string_view line);
     void checkRealTime() const;
     engine::WallTime wallTime() const;
     bool isAtRest() const;

@@ -1,8 +1,11 @@
 #include "engine/gfx/Window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -175,25 +178,48 @@ struct Window::Impl {
         stats.drawingTime = target.device.takeDrawingTime();
     }
 
-    /// SDL reports the first finger as the mouse.
-    void onPointer(const SDL_Event& event) const {
+    /// The world position of a unit of the pointer's positions: its centre, so that the top row
+    /// lands inside the view as the bottom row does.
+    Vec2 toWorld(int x, int y) const { return toWindow().unapply(Vec2(x + 0.5f, y + 0.5f)); }
+
+    /// Where a touch begins in the view, or nothing where the unit lies in a border. Each unit
+    /// whose centre is drawn as part of the view reaches it, though the viewport's rounding to
+    /// whole pixels may put that centre a hair outside the view's points.
+    std::optional<Vec2> toView(int x, int y) const {
+        const Viewport area = viewport();
+        const float frameHeight = static_cast<float>(whole(frameSize().height));
+        const Rect drawn{static_cast<float>(area.x), frameHeight - area.y - area.height,
+                         static_cast<float>(area.width), static_cast<float>(area.height)};
+        const float pixels = density();
+        if (!drawn.contains(Vec2(x + 0.5f, y + 0.5f) * pixels)) return std::nullopt;
+        const Vec2 location = toWorld(x, y);
+        return Vec2{std::clamp(location.x, 0.f, std::nextafter(visibleSize.width, 0.f)),
+                    std::clamp(location.y, 0.f, std::nextafter(visibleSize.height, 0.f))};
+    }
+
+    /// SDL reports the first finger as the mouse. Only a touch that began in the view moves and
+    /// ends.
+    void onPointer(const SDL_Event& event) {
         TouchDispatcher& touches = TouchDispatcher::getInstance();
         if (event.type == SDL_MOUSEMOTION) {
-            if ((event.motion.state & SDL_BUTTON_LMASK) == 0) return;
-            touches.touchMoved(toWindow().unapply(Vec2(event.motion.x, event.motion.y)));
+            if (touching) touches.touchMoved(toWorld(event.motion.x, event.motion.y));
             return;
         }
         if (event.button.button != SDL_BUTTON_LEFT) return;
-        const Vec2 location = toWindow().unapply(Vec2(event.button.x, event.button.y));
         if (event.type == SDL_MOUSEBUTTONUP) {
-            touches.touchEnded(location);
-        } else if (Rect{0, 0, visibleSize.width, visibleSize.height}.contains(location)) {
-            touches.touchBegan(location);
+            if (std::exchange(touching, false))
+                touches.touchEnded(toWorld(event.button.x, event.button.y));
+        } else if (const auto location = toView(event.button.x, event.button.y)) {
+            touching = true;
+            touches.touchBegan(*location);
         }
     }
 
-    static void onWindowEvent(const Window& window, int change) {
-        if (change == SDL_WINDOWEVENT_FOCUS_LOST) TouchDispatcher::getInstance().touchCancelled();
+    void onWindowEvent(const Window& window, int change) {
+        if (change == SDL_WINDOWEVENT_FOCUS_LOST) {
+            touching = false;
+            TouchDispatcher::getInstance().touchCancelled();
+        }
         if (change == SDL_WINDOWEVENT_MINIMIZED) window.enteredBackground.emit();
     }
 
@@ -217,6 +243,8 @@ struct Window::Impl {
     Size visibleSize;
     RenderStats stats;
     std::optional<Display> display;
+    /// The pointer's button went down in the view and has not come up.
+    bool touching = false;
 };
 
 Window::Window(WindowOptions options) : _impl(std::make_unique<Impl>()) {
@@ -272,7 +300,7 @@ void Window::pumpEvents() {
             case SDL_TEXTEDITING_EXT:
                 textComposed.emit(Owned<char, SDL_free>(event.editExt.text).get());
                 break;
-            case SDL_WINDOWEVENT: Impl::onWindowEvent(*this, event.window.event); break;
+            case SDL_WINDOWEVENT: _impl->onWindowEvent(*this, event.window.event); break;
             case SDL_QUIT: closeRequested.emit(); break;
             default: break;
         }

@@ -14,6 +14,7 @@ namespace {
 struct State : engine::Singleton<State> {
     Level level = Level::DEBUG;
     engine::Signal<Level, std::string_view> lines;
+    engine::Signal<std::string_view> printed;
 };
 
 std::string_view tagOf(Level level) {
@@ -47,7 +48,12 @@ engine::Signal<Level, std::string_view>& lines() {
     return State::getInstance().lines;
 }
 
+engine::Signal<std::string_view>& StdOut::lines() {
+    return State::getInstance().printed;
+}
+
 void StdOut::write(std::string_view text) {
+    if (auto& printed = lines(); !printed.empty()) return printed.emit(text);
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);

@@ -25,8 +25,11 @@ void setLogLevel(Level level);
 /// Each finished line. While anyone listens here, nothing goes to `StdOut`.
 engine::Signal<Level, std::string_view>& lines();
 
+/// What the app prints for whoever reads its standard output.
 struct StdOut {
     static void write(std::string_view text);
+    /// Each text written. While anyone listens here, nothing goes to standard output.
+    static engine::Signal<std::string_view>& lines();
 };
 
 /// Appends to "app.log" in the writable directory.

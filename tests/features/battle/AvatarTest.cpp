@@ -530,4 +530,18 @@ TEST_F(AvatarTest, ACacheDisposedInMidLoadLeavesTheNextBattlesPictures) {
     takeErrors();
 }
 
+TEST_F(AvatarTest, ACacheDisposedAndDestroyedInMidLoadReleasesWhatComesAfter) {
+    // The player is put out while a battle loads: the battle disposes its cache and lets it go.
+    auto& textures = TextureCache::getInstance();
+    auto loading = std::make_unique<BattleCache>();
+    loading->initCache({}, {}, {1}, note("too late"));
+    loading->dispose();
+    loading.reset();
+    finishLoading();
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(textures.getTextureForKey("battle/battleui.png"), nullptr);
+    EXPECT_EQ(textures.getTextureForKey("pet/peticon/pet_1.png"), nullptr);
+    takeErrors();
+}
+
 }  // namespace

@@ -152,7 +152,8 @@ void BattleCache::initCache(const IdList& buffArtIds, const IdList& skillIds, co
 }
 
 BattleCache::~BattleCache() {
-    if (_load) _load->owner = ImageLoad::Owner::GONE;
+    // After `dispose` the pictures still to come are released as they come, with or without us.
+    if (_load && _load->owner == ImageLoad::Owner::WAITING) _load->owner = ImageLoad::Owner::GONE;
 }
 
 void BattleCache::fillPool(const IdList& buffArtIds, const IdList& skillIds, Callback<> onFilled) {
