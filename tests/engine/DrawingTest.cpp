@@ -123,7 +123,8 @@ TEST_F(PointerTest, EveryPixelOfTheViewTakesATouchAndNoPixelOfItsBorders) {
 TEST_F(PointerTest, AReleaseWithoutAPressInTheViewEndsNoTouch) {
     int ended = 0;
     const Subscription ending = TouchDispatcher::getInstance().addListener(
-        {.onBegan = [](const Touch&) { return true; }, .onEnded = [&](const Touch&) { ++ended; }},
+        {.onBegan = [](const Touch&) { return true; },
+         .onEnded = [&](const Touch&) { return ++ended, true; }},
         1);
     click(150, 100);
     EXPECT_EQ(ended, 1);
