@@ -530,7 +530,7 @@ public:
     bool playsAlong() const override { return true; }
 
     void finish(const Verbs&, Stage&) override {
-        if (_doubled == 0) throw Failure("the journey has no tap to tap twice");
+        if (_taps == 0) return fmt::print("--- double taps: the journey has no tap\n");
         if (!_resumeAt) return fmt::print("--- double taps: {} taps tapped twice\n", _doubled);
         fmt::print(
             "--- double taps: {} taps tapped twice, until the journey gave way at tap {}'s "
