@@ -294,7 +294,7 @@ public:
         }
         refuse(stage, "after the fault");
         // Nobody has touched anything since: a second request would be the client's own.
-        if (countOf(stage, _at) > sent) {
+        if (sentAgain(stage, sent)) {
             throw Failure(fmt::format("{} was sent again after the fault", _at));
         }
         // The player logs in again as the fault's account, if it had come to its town: some
@@ -304,7 +304,7 @@ public:
                                     : _first == "veteran" ? "second"
                                                           : "veteran";
         const auto refuseFirst = [&] {
-            if (account != _first) refuseTraces(stage, stage.server().identity(_first));
+            if (_kind == "kick") refuseTraces(stage, stage.server().identity(_first));
         };
         const std::size_t packAt = openPack(verbs, stage, account, PETS_SHOWN, refuseFirst);
         refuseFirst();
@@ -345,6 +345,22 @@ private:
                             "the player was not told \"{}\"",
                             _at, GAVE_UP));
         }
+    }
+
+    /// Whether the client sent the fault's command again after its first `sent` requests of it.
+    /// The play-time clock's commands it sends by itself: one that follows another of the clock's
+    /// (a pause after a resume) is new, not the first sent again.
+    bool sentAgain(Stage& stage, std::size_t sent) const {
+        const bool clock = std::ranges::find(PLAY_TIME_COMMANDS, _at) != PLAY_TIME_COMMANDS.end();
+        std::size_t seen = 0;
+        for (const auto& request : stage.server().received()) {
+            if (request.command == _at && ++seen > sent) return true;
+            const bool clockMoved =
+                clock &&
+                std::ranges::find(PLAY_TIME_COMMANDS, request.command) != PLAY_TIME_COMMANDS.end();
+            if (seen >= sent && request.command != _at && clockMoved) return false;
+        }
+        return false;
     }
 
     static void refuseTraces(Stage& stage, const standin::Identity& first) {
