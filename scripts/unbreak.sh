@@ -18,7 +18,7 @@ or DRIVE=PROGRAM.
 EOF
 }
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 
 refuse() {
     echo "unbreak: $1" >&2
