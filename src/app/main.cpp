@@ -4,6 +4,7 @@
 
 #include "app/start.h"
 #include "engine/Director.h"
+#include "engine/gfx/Image.h"
 #include "engine/gfx/Window.h"
 
 namespace {
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
         const auto settings = app::readSettings(argc, argv);
         if (const int* exitCode = std::get_if<int>(&settings)) return *exitCode;
         play(std::get<app::Settings>(settings));
+        if (const auto failure = engine::Image::decoderFailure()) {
+            fmt::print(stderr, "luopo: {}\n", *failure);
+            return EXIT_FAILURE;
+        }
         return EXIT_SUCCESS;
     } catch (const engine::NoDisplay& error) {
         fmt::print(

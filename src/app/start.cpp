@@ -81,7 +81,27 @@ void applySettings(const Settings& settings) {
     replaceIfGiven(net::config::getEnvironment().loginUrl, loginAddress(settings.loginUrl));
 }
 
+/// Watches for a picture module that did not load, for the run.
+struct PictureWatch {
+    engine::Subscription poller;
+};
+
+/// Without its picture module the client can show nothing: it says why, once, and ends.
+void endWithoutPictures() {
+    engine::Context::emplace<PictureWatch>(
+        engine::Director::getInstance().addPoller([reported = false]() mutable {
+            if (reported) return false;
+            const auto failure = engine::Image::decoderFailure();
+            if (!failure) return false;
+            reported = true;
+            engine::reportError(*failure);
+            engine::Director::getInstance().end();
+            return false;
+        }));
+}
+
 void launch() {
+    endWithoutPictures();
     engine::Device::getInstance().setKeepScreenOn(true);
     engine::Director::getInstance().setFrameRate(FRAME_RATE);
     CoordinateController::getInstance().setVirtualWin(VIRTUAL_WINDOW.width, VIRTUAL_WINDOW.height);

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "connection/message/helper.h"
 #include "engine/input/TouchDispatcher.h"
 #include "foundation/dialog/modal.h"
 #include "tools/drive/Nodes.h"
@@ -32,6 +33,8 @@ constexpr std::string_view EXITS[] = {
 /// The pack shows its pets; after a damaged list of pets it may show none.
 constexpr std::string_view PETS_SHOWN = "expect node listview/1";
 constexpr std::string_view PACK_SHOWN = "expect node listview";
+/// As long as a journey's `tap` holds its touch.
+constexpr auto TAP_TIME = 50ms;
 /// A damaged list is this long, and a damaged text this many bytes.
 constexpr std::size_t HUGE_SIZE = 20'000;
 
@@ -139,6 +142,124 @@ std::size_t countOf(Stage& stage, const std::string& command) {
     return std::ranges::count(stage.server().received(), command, &standin::Received::command);
 }
 
+constexpr auto TIME_REPORT = "55_2";
+constexpr auto PAUSE_REPORT = "55_6";
+constexpr auto CHATTER_PERIOD = 2s;
+/// How long a withheld reply may hold the screen, online, before the player is freed and told.
+constexpr auto GIVING_UP_BOUND = 20s;
+
+/// While a reply is kept back, the server goes on talking, as it does when a tower run or a swim
+/// goes on behind, with a time report, which the client takes in any state. A command other than
+/// the one withheld, so that nothing answers it.
+standin::Timer chatterWhileWithholding(standin::Server& server, const std::string& withheld) {
+    const bool report = withheld != TIME_REPORT;
+    return server.chatter(CHATTER_PERIOD, report ? TIME_REPORT : PAUSE_REPORT, [&server, report] {
+        return report ? Value{{"t", server.world().now()}} : Value::object();
+    });
+}
+
+/// A node that a touch reached as it began, and where it stood then.
+struct Reached {
+    std::weak_ptr<const engine::Node> node;
+    std::string name;
+    engine::Vec2 origin;
+    engine::Vec2 corner;
+};
+
+engine::Vec2 cornerOf(const engine::Node& node) {
+    const auto size = node.getContentSize();
+    return node.convertToWorldSpace({size.width, size.height});
+}
+
+/// What took the touch under way.
+std::vector<Reached> reachedNow() {
+    std::vector<Reached> reached;
+    for (const engine::Node* node : engine::TouchDispatcher::getInstance().getClaimants()) {
+        reached.push_back({node->weak_from_this(), node->getName(),
+                           node->convertToWorldSpace({0, 0}), cornerOf(*node)});
+    }
+    return reached;
+}
+
+/// A dialog's backdrop takes every touch that its dialog leaves: a touch that only it took is no
+/// tap of a control.
+bool tookAsTap(const std::vector<Reached>& reached) {
+    return std::ranges::any_of(reached, [](const Reached& each) { return each.name != "dialog"; });
+}
+
+/// A double tap: what each touch reached, and the actions (commands not among `loads`) that each
+/// sent.
+struct DoubleTap {
+    std::vector<Reached> first;
+    std::vector<Reached> second;
+    std::set<std::string> sentFirst;
+    std::vector<std::string> sentSecond;
+
+    /// An action of the first that the second sent again, if any.
+    std::optional<std::string> repeatedAction() const {
+        const auto again = std::ranges::find_if(
+            sentSecond, [&](const std::string& each) { return sentFirst.contains(each); });
+        return again == sentSecond.end() ? std::nullopt : std::optional(*again);
+    }
+
+    /// Why the second touch reached what it must not: a node that did not take the first, or has
+    /// moved since it began, if any.
+    std::optional<std::string> reachedAnew() const {
+        for (const Reached& each : second) {
+            const auto locked = each.node.lock();
+            const auto before = std::ranges::find_if(
+                first, [&](const Reached& old) { return old.node.lock() == locked; });
+            if (before == first.end()) {
+                return fmt::format("reached \"{}\", which did not take the first", each.name);
+            }
+            if (before->origin != each.origin || before->corner != each.corner) {
+                return fmt::format("reached \"{}\", which has moved since the first began",
+                                   each.name);
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+/// Presses with `press` ("press PLACE"), lifts after a tap's time, and presses again at the same
+/// point `gap` after the lift, inside the double-tap window, then lifts.
+DoubleTap tapTwice(const Verbs& verbs, Stage& stage, std::string_view press,
+                   std::chrono::nanoseconds gap, const std::set<std::string>& loads) {
+    DoubleTap tap;
+    bool second = false;
+    const struct Unwatch {
+        Stage& stage;
+        ~Unwatch() { stage.watch(nullptr); }
+    } unwatch{stage};
+    stage.watch([&](const standin::Received& request) {
+        if (request.extension == 0 || loads.contains(request.command)) return;
+        if (second) {
+            tap.sentSecond.push_back(request.command);
+        } else {
+            tap.sentFirst.insert(request.command);
+        }
+    });
+    const auto& clock = engine::Clock::getInstance();
+    verbs.run(stage, press);
+    tap.first = reachedNow();
+    verbs.run(stage, fmt::format("wait {:.3f}s", engine::Seconds(TAP_TIME).count()));
+    const auto ended = clock.now();
+    verbs.run(stage, fmt::format("release {:.3f}s", engine::Seconds(gap).count()));
+    if (clock.now() - ended >= engine::DOUBLE_TAP_TIME) {
+        throw Failure("the second touch would begin after the double-tap window");
+    }
+    second = true;
+    verbs.run(stage, "press");
+    tap.second = reachedNow();
+    verbs.run(stage, fmt::format("wait {:.3f}s", engine::Seconds(TAP_TIME).count()));
+    verbs.run(stage, "release");
+    return tap;
+}
+
+/// The latest gap after the first touch's lift at which the second still begins inside the
+/// window, on the journey's stepped clock.
+constexpr std::chrono::nanoseconds LATEST_GAP = engine::DOUBLE_TAP_TIME - 2 * engine::FRAME_TIME;
+
 class FaultMode : public Mode {
 public:
     FaultMode(std::string kind, std::string at) : _kind(std::move(kind)), _at(std::move(at)) {}
@@ -151,7 +272,10 @@ public:
     }
 
     bool fired(Stage& stage) override {
-        if (!_applied && !_townAt && townShows(stage)) _townAt = stage.server().received().size();
+        if (!_applied && townShows(stage)) {
+            if (!_townAt) _townAt = stage.server().received().size();
+            _townAccounts.insert(latestAccount(stage));
+        }
         return _applied;
     }
 
@@ -170,14 +294,17 @@ public:
         }
         refuse(stage, "after the fault");
         // Nobody has touched anything since: a second request would be the client's own.
-        if (countOf(stage, _at) > sent) {
+        if (sentAgain(stage, sent)) {
             throw Failure(fmt::format("{} was sent again after the fault", _at));
         }
-        const std::string account = _kind != "kick"       ? _first
+        // The player logs in again as the fault's account, if it had come to its town: some
+        // (one whose newbie task is not done) never can. A kick-out takes another.
+        const std::string again = _townAccounts.contains(_first) ? _first : "veteran";
+        const std::string account = _kind != "kick"       ? again
                                     : _first == "veteran" ? "second"
                                                           : "veteran";
         const auto refuseFirst = [&] {
-            if (account != _first) refuseTraces(stage, stage.server().identity(_first));
+            if (_kind == "kick") refuseTraces(stage, stage.server().identity(_first));
         };
         const std::size_t packAt = openPack(verbs, stage, account, PETS_SHOWN, refuseFirst);
         refuseFirst();
@@ -191,21 +318,10 @@ private:
     void apply(Stage& stage, const standin::Received& request) {
         _applied = true;
         _first = request.account.empty() ? latestAccount(stage) : request.account;
-        if (_kind == "withhold") chatter(stage.server());
+        if (_kind == "withhold") _chatter = chatterWhileWithholding(stage.server(), _at);
         if (_kind == "drop") stage.server().drop();
         if (_kind == "mute") stage.server().mute(true);
         if (_kind == "kick") stage.server().kickOut();
-    }
-
-    /// While the reply is kept back, the server goes on talking, as it does when a tower run or a
-    /// swim goes on behind, with a time report, which the client takes in any state. A command
-    /// other than the one withheld, so that nothing answers it.
-    void chatter(standin::Server& server) {
-        const bool report = _at != TIME_REPORT;
-        _chatter =
-            server.chatter(CHATTER_PERIOD, report ? TIME_REPORT : PAUSE_REPORT, [&server, report] {
-                return report ? Value{{"t", server.world().now()}} : Value::object();
-            });
     }
 
     /// A wait that holds the screen ends within a bound, however the server talks on meanwhile,
@@ -231,6 +347,22 @@ private:
         }
     }
 
+    /// Whether the client sent the fault's command again after its first `sent` requests of it.
+    /// The play-time clock's commands it sends by itself: one that follows another of the clock's
+    /// (a pause after a resume) is new, not the first sent again.
+    bool sentAgain(Stage& stage, std::size_t sent) const {
+        const bool clock = std::ranges::find(PLAY_TIME_COMMANDS, _at) != PLAY_TIME_COMMANDS.end();
+        std::size_t seen = 0;
+        for (const auto& request : stage.server().received()) {
+            if (request.command == _at && ++seen > sent) return true;
+            const bool clockMoved =
+                clock &&
+                std::ranges::find(PLAY_TIME_COMMANDS, request.command) != PLAY_TIME_COMMANDS.end();
+            if (seen >= sent && request.command != _at && clockMoved) return false;
+        }
+        return false;
+    }
+
     static void refuseTraces(Stage& stage, const standin::Identity& first) {
         for (const std::string& trace : {first.nickName, first.userName}) {
             if (!trace.empty() && shows(stage, trace)) {
@@ -250,11 +382,7 @@ private:
         }
     }
 
-    static constexpr auto CHATTER_PERIOD = 2s;
-    static constexpr auto GIVING_UP_BOUND = 20s;
     static constexpr std::string_view GAVE_UP = "网络连接失败，请稍候重试";
-    static constexpr auto TIME_REPORT = "55_2";
-    static constexpr auto PAUSE_REPORT = "55_6";
 
     std::string _kind;
     std::string _at;
@@ -263,6 +391,8 @@ private:
     std::string _first;
     /// How many requests had come when the town first showed, before the fault.
     std::optional<std::size_t> _townAt;
+    /// The accounts whose town showed before the fault.
+    std::set<std::string> _townAccounts;
 };
 
 /// The members and items of a message, as JSON pointers, outermost first. Of a list, only its
@@ -373,8 +503,91 @@ private:
     std::string _chosen;
 };
 
-/// Random touches all over the screen, with slow replies among them, and double taps with fast
-/// replies, none of which may send an action twice.
+/// Plays the journey with each of its taps tapped twice, the second touch beginning late in the
+/// double-tap window, when the first's reply and what it opened have come, at the point where the
+/// first began. The second must send no action that the first sent, and reach nothing that did
+/// not take the first or has moved since. A second touch that a control hears as a repeat, as one
+/// that pages or switches does, may lead the journey elsewhere: a step that then fails ends the
+/// run, which tells from which tap on another run goes on.
+class DoubleTapMode : public Mode {
+public:
+    explicit DoubleTapMode(int from) : _from(from) {}
+
+    void arm(Stage&) override {}
+
+    void play(const Verbs& verbs, Stage& stage, const Step& step) override {
+        if (!_townAt && townShows(stage)) _townAt = stage.server().received().size();
+        Words words(step.text);
+        if (!words.accept("tap")) return attempt(verbs, stage, step);
+        if (++_taps < _from) return verbs.run(stage, step.text);
+        const auto& requests = stage.server().received();
+        const auto loads = loadsOf(requests, _townAt.value_or(requests.size()), requests.size());
+        _step = step.place;
+        DoubleTap tap;
+        try {
+            tap = tapTwice(verbs, stage, "press " + step.text.substr(4), LATEST_GAP, loads);
+        } catch (const Failure&) {
+            giveWay(_taps);
+            return;
+        }
+        ++_doubled;
+        if (const auto action = tap.repeatedAction()) {
+            throw Failure(fmt::format("its second touch sent the action {} again", *action));
+        }
+        // After a miss or a backdrop's touch, the second is a touch of its own.
+        if (tookAsTap(tap.first)) {
+            if (const auto anew = tap.reachedAnew()) throw Failure("its second touch " + *anew);
+        }
+        if (!tap.second.empty()) _heard = _taps;
+    }
+
+    bool fired(Stage&) override { return _resumeAt.has_value(); }
+
+    bool playsAlong() const override { return true; }
+
+    void finish(const Verbs&, Stage&) override {
+        if (_taps == 0) return fmt::print("--- double taps: the journey has no tap\n");
+        if (!_resumeAt) return fmt::print("--- double taps: {} taps tapped twice\n", _doubled);
+        fmt::print(
+            "--- double taps: {} taps tapped twice, until the journey gave way at tap {}'s "
+            "second touch, which a control heard; the taps after it: --double-taps {}\n",
+            _doubled, *_heard, *_resumeAt);
+    }
+
+    std::string describe() const override {
+        return fmt::format("the double tap of tap {} ({})", _taps, _step);
+    }
+
+private:
+    /// A step after a second touch that a control heard may fail: the journey no longer holds.
+    void attempt(const Verbs& verbs, Stage& stage, const Step& step) {
+        try {
+            verbs.run(stage, step.text);
+        } catch (const Failure&) {
+            giveWay(_taps + 1);
+        }
+    }
+
+    /// Ends the run at a step that failed; another run doubles the taps from `next` on.
+    void giveWay(int next) {
+        if (!_heard) throw;
+        _resumeAt = next;
+    }
+
+    int _from;
+    int _taps = 0;
+    int _doubled = 0;
+    std::string _step;
+    /// The latest tap whose second touch a control heard.
+    std::optional<int> _heard;
+    /// The first tap of the next run, once the journey has given way.
+    std::optional<int> _resumeAt;
+    std::optional<std::size_t> _townAt;
+};
+
+/// Random touches all over the screen, with slow replies among them, now and then a reply
+/// withheld while the server talks on, and double taps with the replies fast. No double tap may
+/// send an action twice, nor may the screen stay held 20 s online.
 class MonkeyMode : public Mode {
 public:
     MonkeyMode(int touches, unsigned seed) : _touches(touches), _random(seed) {}
@@ -392,11 +605,14 @@ public:
                 doubleTap(verbs, stage);
             } else {
                 if (chance(SLOW_REPLY_CHANCE)) slowNextReply(stage);
+                if (chance(WITHHOLD_CHANCE)) withholdNextReply(stage);
                 verbs.run(stage, touch(stage));
             }
             // A damaged or refused answer may be logged; only a crash or a lock counts here.
             stage.problems().clear();
+            refuseLongHold(stage);
         }
+        _chatter.reset();
         openPack(verbs, stage, latestAccount(stage), PACK_SHOWN);
         stage.problems().clear();
     }
@@ -414,22 +630,55 @@ public:
 
 private:
     static constexpr double SLOW_REPLY_CHANCE = 0.02;
+    static constexpr double WITHHOLD_CHANCE = 0.002;
     static constexpr double DOUBLE_TAP_CHANCE = 0.05;
     static constexpr double HOLD_CHANCE = 0.1;
     static constexpr double DRAG_CHANCE = 0.2;
     static constexpr std::size_t RECENT_TOUCHES = 6;
-    /// When a double tap's second touch begins, after its first.
-    static constexpr std::chrono::nanoseconds SECOND_TOUCH = 100ms;
+    /// How long the server talks on after it has kept a reply back.
+    static constexpr auto CHATTER_TIME = 2 * GIVING_UP_BOUND;
 
     bool chance(double p) { return std::uniform_real_distribution<>(0, 1)(_random) < p; }
 
     int below(int limit) { return std::uniform_int_distribution<>(0, limit - 1)(_random); }
 
-    void slowNextReply(Stage& stage) {
+    /// A command that the client has sent, if any: the next request of it is treated.
+    std::optional<std::string> someCommand(Stage& stage) {
         const auto& requests = stage.server().received();
+        if (requests.empty()) return std::nullopt;
         const auto& request = requests[static_cast<std::size_t>(below(std::ssize(requests)))];
-        if (request.extension == 0) return;
-        stage.server().delay(request.command, std::chrono::milliseconds(500 + below(4000)));
+        if (request.extension == 0) return std::nullopt;
+        return request.command;
+    }
+
+    void slowNextReply(Stage& stage) {
+        if (const auto command = someCommand(stage)) {
+            stage.server().delay(*command, std::chrono::milliseconds(500 + below(4000)));
+        }
+    }
+
+    void withholdNextReply(Stage& stage) {
+        const auto command = someCommand(stage);
+        if (!command) return;
+        stage.server().withhold(*command);
+        _chatter = chatterWhileWithholding(stage.server(), *command);
+        _chatterEnds = engine::Clock::getInstance().now() + CHATTER_TIME;
+        remember(fmt::format("(withholds the next {})", *command));
+    }
+
+    /// A withheld reply frees the screen, online, within its bound, though the server talks on.
+    void refuseLongHold(Stage& stage) {
+        const auto now = engine::Clock::getInstance().now();
+        if (_chatter && now >= _chatterEnds) _chatter.reset();
+        const bool held =
+            stage.isRunning() && modal::loadingCount() > 0 && message::helper::online();
+        if (!held) return _heldSince.reset();
+        if (!_heldSince) _heldSince = now;
+        if (now - *_heldSince >= GIVING_UP_BOUND) {
+            throw Failure(fmt::format(
+                "the screen has been held {}s online",
+                std::chrono::duration_cast<std::chrono::seconds>(now - *_heldSince).count()));
+        }
     }
 
     std::pair<int, int> place(Stage& stage) {
@@ -450,37 +699,21 @@ private:
         return remember(fmt::format("poke {} {}", x, y));
     }
 
-    /// On a fast server the first reply lands before the second touch, which must not act again on
-    /// what the reply put under the finger, nor on the same control: no action that the first
-    /// touch sent may the second send again.
+    /// On a fast server the first reply lands before the second touch, which begins anywhere in
+    /// the double-tap window and must not act again on what the reply put under the finger, nor
+    /// on the same control: no action that the first touch sent may the second send again.
     void doubleTap(const Verbs& verbs, Stage& stage) {
         stage.server().untreat();
         const auto [x, y] = place(stage);
-        // Between the frame that saw the first touch's last request and the one that sees the
-        // second's first.
-        const auto second =
-            engine::Clock::getInstance().now() + SECOND_TOUCH + engine::FRAME_TIME / 2;
-        std::set<std::string> first;
-        std::vector<std::string> again;
-        const struct Unwatch {
-            Stage& stage;
-            ~Unwatch() { stage.watch(nullptr); }
-        } unwatch{stage};
-        stage.watch([&](const standin::Received& request) {
-            if (request.extension == 0 || _loads.contains(request.command)) return;
-            if (engine::Clock::getInstance().now() < second) {
-                first.insert(request.command);
-            } else {
-                again.push_back(request.command);
-            }
-        });
-        verbs.run(stage, remember(fmt::format("poke {} {} twice", x, y)));
-        const auto twice = std::ranges::find_if(
-            again, [&](const std::string& command) { return first.contains(command); });
-        if (twice != again.end()) {
+        const auto gap =
+            engine::FRAME_TIME * below(static_cast<int>(LATEST_GAP / engine::FRAME_TIME) + 1);
+        remember(
+            fmt::format("poke {} {} twice, {:.2f}s apart", x, y, engine::Seconds(gap).count()));
+        const DoubleTap tap = tapTwice(verbs, stage, fmt::format("press {} {}", x, y), gap, _loads);
+        if (const auto action = tap.repeatedAction()) {
             throw Failure(
                 fmt::format("one double tap sent the action {} twice: the second touch sent {}",
-                            *twice, fmt::join(again, ", ")));
+                            *action, fmt::join(tap.sentSecond, ", ")));
         }
     }
 
@@ -496,6 +729,10 @@ private:
     std::deque<std::string> _recent;
     /// What the client sent on its way to the town, which it may send again by itself.
     std::set<std::string> _loads;
+    standin::Timer _chatter;
+    std::chrono::nanoseconds _chatterEnds{};
+    /// Since when the screen has been held online, at the touches' ends.
+    std::optional<std::chrono::nanoseconds> _heldSince;
 };
 
 }  // namespace
@@ -510,10 +747,15 @@ std::vector<std::string> damageableFields(const nxq::Value& fields) {
 }
 
 std::unique_ptr<Mode> makeMode(const ModeOptions& options) {
-    const int modes = !options.fault.empty() + !options.bad.empty() + (options.monkey > 0);
-    if (modes > 1) throw Failure("--fault, --bad and --monkey each make a run of their own");
+    const int modes = !options.fault.empty() + !options.bad.empty() + (options.monkey > 0) +
+                      (options.doubleTaps > 0);
+    if (modes > 1) {
+        throw Failure("--fault, --bad, --monkey and --double-taps each make a run of their own");
+    }
     if (modes == 0) return nullptr;
     if (options.monkey < 0) throw Failure("--monkey is a number of touches");
+    if (options.doubleTaps < 0) throw Failure("--double-taps is the first tap's number, from 1");
+    if (options.doubleTaps > 0) return std::make_unique<DoubleTapMode>(options.doubleTaps);
     if (options.monkey == 0 && options.at.empty()) throw Failure("--at names the command");
     if (!options.fault.empty()) {
         constexpr std::string_view FAULTS[] = {"drop", "mute", "kick", "withhold"};

@@ -21,6 +21,8 @@ struct ModeOptions {
     std::string field;
     /// Touches of the monkey, from the journey's first arrival in the town.
     int monkey = 0;
+    /// From which of the journey's taps (counted from 1) on each is tapped twice; 0 for none.
+    int doubleTaps = 0;
     unsigned seed = 1;
 };
 
@@ -30,6 +32,12 @@ public:
     virtual ~Mode() = default;
     /// Before the first step.
     virtual void arm(Stage& stage) = 0;
+    /// Plays one of the journey's steps.
+    virtual void play(const Verbs& verbs, Stage& stage, const Step& step) {
+        verbs.run(stage, step.text);
+    }
+    /// Whether it plays along the whole journey instead of waiting for a moment to fire.
+    virtual bool playsAlong() const { return false; }
     /// After each step: whether the journey's remaining steps give way to `finish`. A step that
     /// fails once the mode has fired gives way too: the journey no longer holds.
     virtual bool fired(Stage& stage) = 0;

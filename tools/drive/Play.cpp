@@ -51,14 +51,18 @@ bool play(const std::vector<Step>& steps, Stage& stage, Mode* mode) {
             if (!expectsError(step)) refuseProblems(stage);
             current = &step;
             try {
-                verbs.run(stage, step.text);
+                if (mode) {
+                    mode->play(verbs, stage, step);
+                } else {
+                    verbs.run(stage, step.text);
+                }
             } catch (const Failure&) {
                 if (!mode || !mode->fired(stage)) throw;
             }
             fired = mode && mode->fired(stage);
             if (fired) break;
         }
-        if (mode && !fired) throw Failure("the journey never came to it");
+        if (mode && !fired && !mode->playsAlong()) throw Failure("the journey never came to it");
         if (mode) mode->finish(verbs, stage);
         if (stage.isRunning() && modal::loadingCount() > 0 &&
             (mode || current->text != "expect loading")) {

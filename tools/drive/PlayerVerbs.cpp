@@ -152,9 +152,15 @@ void addPlayerVerbs(Verbs& verbs) {
     verbs.action("tap", [](Stage& s, Words& w) { press(s, w).lift(s, TAP_TIME); });
     verbs.action("poke", poke);
     verbs.action("hold", [](Stage& s, Words& w) { press(s, w).lift(s, w.duration()); });
-    verbs.action("press", [](Stage& s, Words& w) { press(s, w); });
+    // Without a place, where the last touch was: the second of a double tap.
+    verbs.action("press", [](Stage& s, Words& w) {
+        if (w.empty()) return finger().press(s, {finger().point()}, false);
+        press(s, w);
+    });
     verbs.action("slide", [](Stage& s, Words& w) { finger().slide(s, w); });
-    verbs.action("release", [](Stage& s, Words&) { finger().lift(s, 0s); });
+    verbs.action("release", [](Stage& s, Words& w) {
+        finger().lift(s, 0s, w.empty() ? Seconds(PAUSE_AFTER_TOUCH) : w.duration());
+    });
     verbs.action("cancel", [](Stage& s, Words&) {
         s.deliver([] { TouchDispatcher::getInstance().touchCancelled(); });
     });

@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
     arguments.add_option("--at", trial.at, "The command of the fault or the damaged message");
     arguments.add_option("--field", trial.field, "The JSON pointer of the damage; else by seed");
     arguments.add_option("--monkey", trial.monkey, "Random touches once the town shows");
+    arguments.add_option("--double-taps", trial.doubleTaps,
+                         "Taps each tap twice, quickly, from the journey's Nth tap on");
     arguments.add_flag("--list", list, "Prints the commands and fields that a plain run meets");
     CLI11_PARSE(arguments, argc, argv);
     trial.seed = options.seed;

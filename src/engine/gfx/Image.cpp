@@ -1,5 +1,6 @@
 #include "engine/gfx/Image.h"
 
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/Module.h"
@@ -8,6 +9,30 @@
 
 namespace engine {
 namespace {
+
+/// Why the picture module did not load, as the first thread to meet the failure saw it.
+struct MissingModule {
+    std::mutex mutex;
+    std::optional<std::string> reason;
+};
+
+MissingModule& missingModule() {
+    static MissingModule missing;
+    return missing;
+}
+
+/// The picture module, or none when it does not load; then every picture decodes to nothing, and
+/// the failure is kept for `Image::decoderFailure`, once.
+const PictureModule* pictureModule() {
+    try {
+        return &loadedModule<PictureModule>();
+    } catch (const std::exception& error) {
+        auto& missing = missingModule();
+        const std::lock_guard lock(missing.mutex);
+        if (!missing.reason) missing.reason = error.what();
+        return nullptr;
+    }
+}
 
 Image premultiply(int width, int height, const void* rgba, int pitch) {
     Image image = Image::blank(width, height);
@@ -119,9 +144,16 @@ Image Image::fromRgba(int width, int height, std::span<const std::uint8_t> rgba)
 }
 
 std::optional<Image> Image::decode(std::string_view bytes) {
-    const PictureModule& pictures = loadedModule<PictureModule>();
+    const PictureModule* pictures = pictureModule();
+    if (!pictures) return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return toImage(Surface(pictures.loadRw(stream, SDL_TRUE)));
+    return toImage(Surface(pictures->loadRw(stream, SDL_TRUE)));
+}
+
+std::optional<std::string> Image::decoderFailure() {
+    auto& missing = missingModule();
+    const std::lock_guard lock(missing.mutex);
+    return missing.reason;
 }
 
 std::optional<Image> Image::load(const Path& file) {
@@ -130,7 +162,7 @@ std::optional<Image> Image::load(const Path& file) {
 }
 
 void Image::preloadDecoder() {
-    preloadModule<PictureModule>();
+    preload([] { pictureModule(); });
 }
 
 std::optional<std::pair<int, int>> Image::probe(std::string_view bytes) {
@@ -148,7 +180,8 @@ bool Image::savePng(const Path& file) const {
     const Surface surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
                                            CHANNELS * 8, width * CHANNELS, SDL_PIXELFORMAT_RGBA32));
-    return surface && loadedModule<PictureModule>().savePng(surface.get(), file.c_str()) == 0;
+    const PictureModule* pictures = pictureModule();
+    return surface && pictures && pictures->savePng(surface.get(), file.c_str()) == 0;
 }
 
 }  // namespace engine

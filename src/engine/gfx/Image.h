@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -31,6 +32,9 @@ struct Image {
     static std::optional<Image> load(const Path& file);
     /// Starts loading what decodes on a worker, for a caller that decodes soon.
     static void preloadDecoder();
+    /// Why nothing decodes, once a decoding or a preload has found the picture module missing or
+    /// damaged. The program can then show nothing, and ends.
+    static std::optional<std::string> decoderFailure();
     /// The width and height of a PNG or JPEG file whose structure is whole, read without decoding
     /// its pixels. None when the bytes are damaged, or of a kind that this cannot vouch for.
     static std::optional<std::pair<int, int>> probe(std::string_view bytes);
