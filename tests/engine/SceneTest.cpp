@@ -35,12 +35,15 @@ protected:
         node.setPosition(area.origin());
         node.setContentSize(area.size());
         TouchListener listener = logging(name, true);
+        listener.onBegan = [=, this](const Touch& touch) {
+            return log.push_back(touch.again ? name + " again" : name), true;
+        };
         listener.hits = [&node](Vec2 location) {
             return node.isVisibleInTree() && node.contains(location);
         };
         listener.onEnded = [=, this, &node](const Touch& touch) {
             log.push_back(name + " end");
-            return kind.taps && node.contains(touch.location);
+            return kind.taps && !touch.again && node.contains(touch.location);
         };
         listener.hearsRepeats = kind.hearsRepeats;
         node.addTouchListener(std::move(listener));
@@ -100,7 +103,12 @@ TEST_F(SceneTest, ASecondTapReachesWhatStoodThereUnmovedAndUncoveredWhenTheFirst
         std::chrono::milliseconds after;
         std::vector<std::string> reached;
     } cases[] = {
-        {"the control itself", nullptr, nullptr, {62, 10}, 100ms, {}},
+        {"the control itself, which may hold but not tap",
+         nullptr,
+         nullptr,
+         {62, 10},
+         100ms,
+         {"middle again"}},
         {"its neighbour", nullptr, nullptr, {90, 10}, 100ms, {"right"}},
         {"itself, once the time is out", nullptr, nullptr, {62, 10}, DOUBLE_TAP_TIME, {"middle"}},
         {"too far for a double tap",
@@ -172,11 +180,14 @@ TEST_F(SceneTest, OnlyATouchThatAControlTookAsATapIsTheFirstOfADoubleTap) {
     touches.touchBegan({110, 10});
     touches.touchEnded({110, 10});
     EXPECT_THAT(log, ElementsAre("button", "button end"));
-    // Its own quick second is refused, unless it hears repeats.
+    // It hears its own quick second as one that is no tap, and so a third, unless it hears repeats.
     log.clear();
-    touches.touchBegan({112, 10});
-    EXPECT_THAT(log, testing::IsEmpty());
-    touches.touchCancelled();
+    for (int again = 0; again < 2; ++again) {
+        touches.touchBegan({112, 10});
+        touches.touchEnded({112, 10});
+    }
+    EXPECT_THAT(log, ElementsAre("button again", "button end", "button again", "button end"));
+    Clock::getInstance().advance(DOUBLE_TAP_TIME);
     button.getTouchListeners().front()->hearsRepeats = true;
     touches.touchBegan({110, 10});
     touches.touchEnded({110, 10});

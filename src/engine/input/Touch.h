@@ -12,6 +12,9 @@ struct Touch {
     Vec2 start{};
     Vec2 previous{};
     Vec2 location{};
+    /// The second of a double tap, given to the control that took the first as a tap and does not
+    /// hear repeats: it may hold or drag, but it is no tap.
+    bool again = false;
 };
 
 /// A listener is offered every touch that its hit test lets in, whether or not its node shows.
@@ -36,8 +39,9 @@ struct TouchListener {
     /// Acts as a touch begins, as a picker that chooses at once does: each touch that it claims is
     /// taken as a tap, though its node may close before the touch ends.
     bool actsOnPress = false;
-    /// Hears the second tap of a double tap on itself, as controls whose every tap acts do: those
-    /// that page, scroll, select or switch. Any other control that took the first would act twice.
+    /// Takes the second tap of a double tap on itself as a tap, as controls whose every tap acts
+    /// do: those that page, scroll, select or switch. Any other control that took the first hears
+    /// it as `again`, and would act twice if it tapped.
     bool hearsRepeats = false;
 };
 

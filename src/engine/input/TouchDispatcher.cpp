@@ -144,17 +144,26 @@ std::vector<std::shared_ptr<TouchListener>> TouchDispatcher::reachableAsTapBegan
     return reachable;
 }
 
-bool TouchDispatcher::mayHearSecond(
+TouchDispatcher::Hearing TouchDispatcher::hearingOfSecond(
     const Claim& claim, const std::vector<std::shared_ptr<TouchListener>>& reachable) const {
     const auto listener = claim.listener.lock();
-    if (!listener || std::ranges::find(reachable, listener) == reachable.end()) return false;
-    if (listener->hearsRepeats) return true;
-    return std::ranges::none_of(_tap->takers,
-                                [&](const auto& taker) { return taker.lock() == listener; });
+    if (!listener || std::ranges::find(reachable, listener) == reachable.end()) return Hearing::NOT;
+    const bool tookFirst = std::ranges::any_of(
+        _tap->takers, [&](const auto& taker) { return taker.lock() == listener; });
+    if (!tookFirst || listener->hearsRepeats) return Hearing::FULLY;
+    // One that acted as the first was pressed would act again as this one is.
+    return listener->actsOnPress ? Hearing::NOT : Hearing::AGAIN;
+}
+
+Touch TouchDispatcher::touchFor(const Claim& claim) const {
+    Touch touch = _touch;
+    touch.again = claim.again;
+    return touch;
 }
 
 void TouchDispatcher::touchBegan(Vec2 location) {
     finish(&TouchListener::onCancelled);
+    _takers.clear();
     _touch = {location, location, location};
     const auto now = Clock::getInstance().now();
     const bool second = _tap && now - _tap->end < DOUBLE_TAP_TIME &&
@@ -173,9 +182,12 @@ void TouchDispatcher::touchBegan(Vec2 location) {
                 candidate.node && *swallower && (*swallower)->isWithin(*candidate.node);
             if (!listener->oversees || !above) continue;
         }
+        const Hearing hearing = second ? hearingOfSecond(candidate, reachable) : Hearing::FULLY;
         // A listener that may not hear the second tap still covers what lies beneath it.
         const bool claimed =
-            second && !mayHearSecond(candidate, reachable) ? listener->swallows : offer(candidate);
+            hearing == Hearing::NOT
+                ? listener->swallows
+                : offer({candidate.node, candidate.listener, hearing == Hearing::AGAIN});
         if (claimed && listener->swallows && !swallower) swallower = candidate.node;
     }
 }
@@ -184,9 +196,12 @@ bool TouchDispatcher::offer(const Claim& claim) {
     if (hasLeft(claim.node) || (claim.node && _filter && !_filter(*claim.node))) return false;
     const auto onBegan = claim.listener.lock()->onBegan;
     bool claimed = false;
-    if (onBegan) callSafely([&] { claimed = onBegan(_touch); });
-    if (claimed) _claims.push_back(claim);
-    return claimed;
+    if (onBegan) callSafely([&] { claimed = onBegan(touchFor(claim)); });
+    if (!claimed) return false;
+    _claims.push_back(claim);
+    // It took the touch as a tap as it claimed it, and may close before the touch ends.
+    if (claim.listener.lock()->actsOnPress) _takers.push_back(claim.listener);
+    return true;
 }
 
 void TouchDispatcher::touchMoved(Vec2 location) {
@@ -204,21 +219,21 @@ void TouchDispatcher::touchMoved(Vec2 location) {
 
 void TouchDispatcher::touchEnded(Vec2 location) {
     touchMoved(location);
-    Tap tap{{}, {}, _touch.start, Clock::getInstance().now()};
+    const auto end = Clock::getInstance().now();
     for (const Claim& claim : std::exchange(_claims, {})) {
         const auto listener = claim.listener.lock();
         if (!listener) continue;
-        bool tapped = listener->actsOnPress;
+        // A touch heard again keeps the double tap going, so that a third is no tap either.
+        bool tapped = claim.again;
         if (hasLeft(claim.node)) {
             tell(claim, &TouchListener::onCancelled);
         } else if (const auto onEnded = listener->onEnded) {
-            callSafely([&] { tapped = onEnded(_touch) || tapped; });
+            callSafely([&] { tapped = onEnded(touchFor(claim)) || tapped; });
         }
-        if (tapped) tap.takers.push_back(claim.listener);
+        if (tapped && !listener->actsOnPress) _takers.push_back(claim.listener);
     }
-    if (tap.takers.empty()) return _tap.reset();
-    tap.scene = std::exchange(_standing, {});
-    _tap = std::move(tap);
+    if (_takers.empty()) return _tap.reset();
+    _tap = Tap{std::exchange(_standing, {}), std::exchange(_takers, {}), _touch.start, end};
 }
 
 void TouchDispatcher::touchCancelled() {
@@ -235,7 +250,7 @@ void TouchDispatcher::finish(Handler handler) {
 void TouchDispatcher::tell(const Claim& claim, Handler handler) {
     const auto listener = claim.listener.lock();
     if (!listener) return;
-    if (const auto callback = (*listener).*handler) callSafely(callback, _touch);
+    if (const auto callback = (*listener).*handler) callSafely(callback, touchFor(claim));
 }
 
 void TouchDispatcher::cancelIf(const std::function<bool(const Claim&)>& condition) {
@@ -267,6 +282,7 @@ std::vector<const Node*> TouchDispatcher::getClaimants() const {
 
 void TouchDispatcher::shutdown() {
     _claims.clear();
+    _takers.clear();
     _standing.clear();
     _tap.reset();
     _filter = nullptr;

@@ -59,7 +59,12 @@ private:
         /// Null for a listener of fixed priority.
         std::shared_ptr<Node> node;
         std::weak_ptr<TouchListener> listener;
+        /// It hears the touch as `again`.
+        bool again = false;
     };
+
+    /// How a listener may hear the second tap of a double tap.
+    enum class Hearing { NOT, AGAIN, FULLY };
 
     /// A listener as it stood when a touch began.
     struct Standing {
@@ -92,9 +97,10 @@ private:
     std::vector<Standing> survey(const std::vector<Claim>& candidates, Vec2 location) const;
     /// The listeners that a touch beginning there could have reached as the tap began.
     std::vector<std::shared_ptr<TouchListener>> reachableAsTapBegan(Vec2 location) const;
-    /// Whether the second tap of a double tap may be offered to the listener.
-    bool mayHearSecond(const Claim& claim,
-                       const std::vector<std::shared_ptr<TouchListener>>& reachable) const;
+    Hearing hearingOfSecond(const Claim& claim,
+                            const std::vector<std::shared_ptr<TouchListener>>& reachable) const;
+    /// The touch as the claimant hears it.
+    Touch touchFor(const Claim& claim) const;
     bool offer(const Claim& claim);
     void tell(const Claim& claim, Handler handler);
     void finish(Handler handler);
@@ -104,8 +110,9 @@ private:
     std::vector<Claim> _claims;
     Filter _filter;
     Touch _touch;
-    /// How the scene stood when the touch under way began.
+    /// How the scene stood when the touch under way began, and what took it as a tap.
     std::vector<Standing> _standing;
+    std::vector<std::weak_ptr<TouchListener>> _takers;
     std::optional<Tap> _tap;
 };
 

@@ -22,7 +22,7 @@ void Widget::init() {
             [this](const Touch& touch) {
                 setPressed(false);
                 onTouchFinished();
-                return takesTouchAt(touch.location) && onClick();
+                return !touch.again && takesTouchAt(touch.location) && onClick();
             },
         .onCancelled =
             [this](const Touch&) {

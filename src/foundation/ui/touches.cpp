@@ -67,7 +67,7 @@ void addNodeClickEventListener(Node& node, Press press) {
     };
     const auto ended = [&node, press](const Touch& touch) {
         callIfSet(press.onRelease);
-        if (!isInside(node, touch.location) || !press.onClick) return false;
+        if (touch.again || !isInside(node, touch.location) || !press.onClick) return false;
         press.onClick(touch);
         return true;
     };
@@ -116,7 +116,7 @@ engine::TouchListener& addCellTapListener(Node& cell, CellTap tap) {
     };
     const auto ended = [&cell, state, released, tap](const Touch& touch) {
         released(touch);
-        if (state->longPressed || !tap.onTap) return false;
+        if (touch.again || state->longPressed || !tap.onTap) return false;
         if (tap.endsWithinList && cell.isClippedAt(touch.location)) return false;
         if (!CoordinateController::isClosed(touch.start, touch.location)) return false;
         tap.onTap();

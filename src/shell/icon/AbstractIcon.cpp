@@ -42,7 +42,8 @@ void AbstractIcon::bindActivity() {
     };
     const auto onEnded = [this](const Touch& touch) {
         setPressed(false);
-        if (isReleased() || !CoordinateController::isClosed(touch.start, touch.location)) {
+        if (touch.again || isReleased() ||
+            !CoordinateController::isClosed(touch.start, touch.location)) {
             return false;
         }
         MusicManager::getInstance().playClickEffectMusic();

@@ -28,8 +28,7 @@ void PetView::init() {
     uihelper::addCellTapListener(*_view, {.onTap = [this] { notify(_callback); },
                                           .onPress = [this] { onPressStateChangedToPressed(); },
                                           .onRelease = [this] { onPressStateChangedToNormal(); },
-                                          .onLongPress = [this] { notify(_onLongClickCallBack); },
-                                          .hearsRepeats = true});
+                                          .onLongPress = [this] { notify(_onLongClickCallBack); }});
 }
 
 void PetView::initData() {

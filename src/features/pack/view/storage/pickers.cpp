@@ -102,7 +102,8 @@ void SelectPanel::init() {
     };
     const auto ended = [this](const Touch& touch) {
         const pet::PetPtr chosen = release();
-        if (!chosen || !CoordinateController::isClosed(touch.start, touch.location)) return false;
+        if (!chosen || touch.again || !CoordinateController::isClosed(touch.start, touch.location))
+            return false;
         _callback(chosen);
         close();
         return true;
