@@ -7,9 +7,11 @@
 #include <random>
 #include <ranges>
 #include <set>
+#include <span>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <glm/geometric.hpp>
 
 #include "connection/message/helper.h"
 #include "engine/input/TouchDispatcher.h"
@@ -212,7 +214,10 @@ struct DoubleTap {
             if (before == first.end()) {
                 return fmt::format("reached \"{}\", which did not take the first", each.name);
             }
-            if (before->origin != each.origin || before->corner != each.corner) {
+            const auto shifted = [](engine::Vec2 one, engine::Vec2 other) {
+                return glm::distance(one, other) > engine::DOUBLE_TAP_SHIFT;
+            };
+            if (shifted(before->origin, each.origin) || shifted(before->corner, each.corner)) {
                 return fmt::format("reached \"{}\", which has moved since the first began",
                                    each.name);
             }
@@ -514,12 +519,13 @@ public:
     explicit DoubleTapMode(int from) : _from(from) {}
 
     void arm(Stage&) override {}
+    void plan(const std::vector<Step>& steps) override { _steps = steps; }
 
     void play(const Verbs& verbs, Stage& stage, const Step& step) override {
         if (!_townAt && townShows(stage)) _townAt = stage.server().received().size();
         Words words(step.text);
         if (!words.accept("tap")) return attempt(verbs, stage, step);
-        if (++_taps < _from) return verbs.run(stage, step.text);
+        if (++_taps < _from || isDoubledByTheJourney(step)) return verbs.run(stage, step.text);
         const auto& requests = stage.server().received();
         const auto loads = loadsOf(requests, _townAt.value_or(requests.size()), requests.size());
         _step = step.place;
@@ -559,6 +565,19 @@ public:
     }
 
 private:
+    /// A tap that the journey follows with a poke, after waits at most, is a double tap that the
+    /// journey tries itself, at its own times.
+    bool isDoubledByTheJourney(const Step& step) const {
+        const auto at =
+            std::ranges::find_if(_steps, [&](const Step& each) { return &each == &step; });
+        for (auto next = at == _steps.end() ? at : std::next(at); next != _steps.end(); ++next) {
+            Words words(next->text);
+            if (words.accept("poke")) return true;
+            if (!words.accept("wait")) return false;
+        }
+        return false;
+    }
+
     /// A step after a second touch that a control heard may fail: the journey no longer holds.
     void attempt(const Verbs& verbs, Stage& stage, const Step& step) {
         try {
@@ -582,6 +601,7 @@ private:
     std::optional<int> _heard;
     /// The first tap of the next run, once the journey has given way.
     std::optional<int> _resumeAt;
+    std::span<const Step> _steps;
     std::optional<std::size_t> _townAt;
 };
 

@@ -32,6 +32,8 @@ public:
     virtual ~Mode() = default;
     /// Before the first step.
     virtual void arm(Stage& stage) = 0;
+    /// The journey's steps, which outlive the run, before it is armed.
+    virtual void plan(const std::vector<Step>& /*steps*/) {}
     /// Plays one of the journey's steps.
     virtual void play(const Verbs& verbs, Stage& stage, const Step& step) {
         verbs.run(stage, step.text);

@@ -44,6 +44,7 @@ bool play(const std::vector<Step>& steps, Stage& stage, Mode* mode) {
     const Verbs verbs;
     const Step* current = nullptr;
     try {
+        if (mode) mode->plan(steps);
         if (mode) mode->arm(stage);
         bool fired = false;
         for (const Step& step : steps) {

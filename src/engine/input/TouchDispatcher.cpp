@@ -12,9 +12,6 @@
 namespace engine {
 namespace {
 
-/// How far the point under the finger may have shifted, as when a control pulses, for it to stand
-/// where it stood.
-constexpr float STILL = 6;
 /// How far inside its edges a node's nearest point to a touch is taken.
 constexpr float INSET = 1;
 
@@ -117,7 +114,7 @@ std::vector<std::shared_ptr<TouchListener>> TouchDispatcher::reachableAsTapBegan
         const auto node = standing.node.lock();
         if (!node || !node->isRunning()) return false;
         const Vec2 then = standing.toWorld.apply(node->convertToNodeSpace(location));
-        return glm::distance(then, location) <= STILL &&
+        return glm::distance(then, location) <= DOUBLE_TAP_SHIFT &&
                hits(listener, nearestPoint(*node, _tap->start)) == standing.live;
     };
     const auto isAbove = [](const Standing& standing, const Standing& swallower) {
@@ -173,16 +170,20 @@ void TouchDispatcher::touchBegan(Vec2 location) {
 
     const auto offered = candidates();
     _standing = survey(offered, location);
+    _withheld = false;
     std::optional<NodePtr> swallower;
     for (const Claim& candidate : offered) {
         const auto listener = candidate.listener.lock();
-        if (!listener || !hits(*listener, location)) continue;
+        if (!listener) continue;
         if (swallower) {
             const bool above =
                 candidate.node && *swallower && (*swallower)->isWithin(*candidate.node);
             if (!listener->oversees || !above) continue;
         }
+        // What an earlier listener took out of the scene is asked nothing more.
+        if (hasLeft(candidate.node) || !hits(*listener, location)) continue;
         const Hearing hearing = second ? hearingOfSecond(candidate, reachable) : Hearing::FULLY;
+        _withheld = _withheld || hearing == Hearing::NOT;
         // A listener that may not hear the second tap still covers what lies beneath it.
         const bool claimed =
             hearing == Hearing::NOT
@@ -232,7 +233,12 @@ void TouchDispatcher::touchEnded(Vec2 location) {
         }
         if (tapped && !listener->actsOnPress) _takers.push_back(claim.listener);
     }
-    if (_takers.empty()) return _tap.reset();
+    if (_takers.empty()) {
+        // A touch that the rule kept from a listener is part of the double tap: a third at once
+        // meets the same rule, within the time of the first tap's end.
+        if (!std::exchange(_withheld, false)) _tap.reset();
+        return;
+    }
     _tap = Tap{std::exchange(_standing, {}), std::exchange(_takers, {}), _touch.start, end};
 }
 
@@ -284,6 +290,7 @@ void TouchDispatcher::shutdown() {
     _claims.clear();
     _takers.clear();
     _standing.clear();
+    _withheld = false;
     _tap.reset();
     _filter = nullptr;
 }

@@ -21,6 +21,9 @@ class Node;
 /// time.
 constexpr std::chrono::milliseconds DOUBLE_TAP_TIME{500};
 constexpr float DOUBLE_TAP_RADIUS = 50;
+/// How far a control may have shifted under the finger, as one that pulses does, and still stand
+/// where it stood.
+constexpr float DOUBLE_TAP_SHIFT = 6;
 
 /// The second tap of a double tap reaches only the listeners that it could have reached where it
 /// lands when the first began, and that stand there still: nothing that the first tap, its reply or
@@ -113,6 +116,8 @@ private:
     /// How the scene stood when the touch under way began, and what took it as a tap.
     std::vector<Standing> _standing;
     std::vector<std::weak_ptr<TouchListener>> _takers;
+    /// The touch under way was kept from a listener that it touched, as the second of a double tap.
+    bool _withheld = false;
     std::optional<Tap> _tap;
 };
 
