@@ -164,21 +164,14 @@ standin::Timer chatterWhileWithholding(standin::Server& server, const std::strin
 struct Reached {
     std::weak_ptr<const engine::Node> node;
     std::string name;
-    engine::Vec2 origin;
-    engine::Vec2 corner;
+    engine::Transform toWorld;
 };
-
-engine::Vec2 cornerOf(const engine::Node& node) {
-    const auto size = node.getContentSize();
-    return node.convertToWorldSpace({size.width, size.height});
-}
 
 /// What took the touch under way.
 std::vector<Reached> reachedNow() {
     std::vector<Reached> reached;
     for (const engine::Node* node : engine::TouchDispatcher::getInstance().getClaimants()) {
-        reached.push_back({node->weak_from_this(), node->getName(),
-                           node->convertToWorldSpace({0, 0}), cornerOf(*node)});
+        reached.push_back({node->weak_from_this(), node->getName(), node->getWorldTransform()});
     }
     return reached;
 }
@@ -214,10 +207,10 @@ struct DoubleTap {
             if (before == first.end()) {
                 return fmt::format("reached \"{}\", which did not take the first", each.name);
             }
-            const auto shifted = [](engine::Vec2 one, engine::Vec2 other) {
-                return glm::distance(one, other) > engine::DOUBLE_TAP_SHIFT;
-            };
-            if (shifted(before->origin, each.origin) || shifted(before->corner, each.corner)) {
+            // As the dispatcher judges it: the point under the finger has shifted.
+            const engine::Vec2 at = engine::TouchDispatcher::getInstance().getTouch().start;
+            const engine::Vec2 then = before->toWorld.apply(each.toWorld.unapply(at));
+            if (glm::distance(then, at) > engine::DOUBLE_TAP_SHIFT) {
                 return fmt::format("reached \"{}\", which has moved since the first began",
                                    each.name);
             }

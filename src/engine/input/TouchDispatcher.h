@@ -45,6 +45,8 @@ public:
 
     /// The nodes that claimed the touch under way, front first.
     std::vector<const Node*> getClaimants() const;
+    /// The touch under way, or the last.
+    const Touch& getTouch() const { return _touch; }
 
     void touchBegan(Vec2 location);
     void touchMoved(Vec2 location);
