@@ -79,13 +79,16 @@ void JobPanel::init() {
     uihelper::addNodeClickEventListener(view.child("all"),
                                         [this] { _jobViews.choose(JobService::getAllJobId()); });
 
-    // The dismissing touch is swallowed here, since the backdrop goes with the picker.
-    const auto began = [this, &view](const Touch& touch) {
-        if (view.contains(touch.location)) return _jobViews.pressAt(touch.location);
-        _jobViews.choose({});
-        return true;
-    };
-    addTouchListener({.onBegan = began, .swallows = true, .actsOnPress = true});
+    // A touch beside the picker dismisses it, as a backdrop's would, and is swallowed here, since
+    // the backdrop goes with the picker. A touch on a job chooses it as it is pressed.
+    addTouchListener({.hits = [&view](engine::Vec2 location) { return !view.contains(location); },
+                      .onBegan = [this](const Touch&) { return _jobViews.choose({}), true; },
+                      .swallows = true});
+    addTouchListener(
+        {.hits = [&view](engine::Vec2 location) { return view.contains(location); },
+         .onBegan = [this](const Touch& touch) { return _jobViews.pressAt(touch.location); },
+         .swallows = true,
+         .actsOnPress = true});
 }
 
 void SelectPanel::init() {
