@@ -60,7 +60,8 @@ private:
             close();
             return false;
         };
-        root.addTouchListener(_tip.listener.value_or(engine::TouchListener{.onBegan = closeAtTouch}));
+        root.addTouchListener(
+            _tip.listener.value_or(engine::TouchListener{.onBegan = closeAtTouch}));
         if (_tip.delay) {
             using namespace engine::action;
             root.runAction(sequence(delay(*_tip.delay), call([this] { close(); })));
