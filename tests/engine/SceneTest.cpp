@@ -200,18 +200,19 @@ TEST_F(SceneTest, ATouchThatTheRuleRefusedLeavesTheNextToTheSameRule) {
     Node& go = control(scene(), "go", {0, 0, 40, 40});
     touches.touchBegan({10, 10});
     touches.touchEnded({10, 10});
-    // The reply puts a stop in its place; a second and a third at once reach neither.
+    // The reply puts a stop in its place; however long a quick run of touches goes on, none
+    // reaches it.
     go.removeFromParent();
     control(scene(), "stop", {0, 0, 40, 40});
     log.clear();
-    for (int touch = 0; touch < 2; ++touch) {
-        Clock::getInstance().advance(100ms);
+    for (int touch = 0; touch < 5; ++touch) {
+        Clock::getInstance().advance(200ms);
         touches.touchBegan({12, 10});
         touches.touchEnded({12, 10});
     }
     EXPECT_THAT(log, testing::IsEmpty());
-    // Counted from the end of the first tap, the time runs out all the same.
-    Clock::getInstance().advance(DOUBLE_TAP_TIME - 200ms);
+    // A pause ends the run.
+    Clock::getInstance().advance(DOUBLE_TAP_TIME);
     touches.touchBegan({12, 10});
     EXPECT_THAT(log, ElementsAre("stop"));
 }

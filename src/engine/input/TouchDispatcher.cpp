@@ -234,10 +234,10 @@ void TouchDispatcher::touchEnded(Vec2 location) {
         if (tapped && !listener->actsOnPress) _takers.push_back(claim.listener);
     }
     if (_takers.empty()) {
-        // A touch that the rule kept from a listener is part of the double tap: a third at once
-        // meets the same rule, within the time of the first tap's end.
-        if (!std::exchange(_withheld, false)) _tap.reset();
-        return;
+        // A touch that the rule kept from a listener is part of the double tap, as one heard again
+        // is: the next at once meets the same rule, until the player pauses.
+        if (std::exchange(_withheld, false)) return void(_tap->end = end);
+        return _tap.reset();
     }
     _tap = Tap{std::exchange(_standing, {}), std::exchange(_takers, {}), _touch.start, end};
 }
